@@ -1,0 +1,11 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(meshoptimizer REQUIRED)
+pkg_check_modules(system REQUIRED IMPORTED_TARGET
+  sdl2 glesv2 egl bullet pangocairo pangoft2 fontconfig openal sqlite3 libpng libturbojpeg tomlplusplus)
+
+add_library(brelon-libraries INTERFACE)
+target_link_libraries(brelon-libraries INTERFACE
+  PkgConfig::system spdlog::spdlog meshoptimizer::meshoptimizer Threads::Threads)

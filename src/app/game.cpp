@@ -1,0 +1,3 @@
+#include "platform/scene/engine.h"
+
+int main() { platform::Engine engine; }

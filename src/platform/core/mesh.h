@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+
+namespace platform {
+
+/// Triangles, for drawing and for collision. The front of triangle (a, b, c) faces along Cross(b - a, c - a).
+struct Mesh {
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;  ///< one per vertex
+    std::vector<Vec2> uvs;      ///< one per vertex, or none; (0, 0) is a picture's top left
+    std::vector<Color> colors;  ///< one per vertex, or none; they multiply the material's colour
+    std::vector<std::vector<std::uint32_t>> submeshes;  ///< three indices a triangle; one list per material
+    Bounds bounds;
+    std::uint32_t revision = 0;  ///< tells whoever holds a copy that it is stale
+
+    /// Call after filling or editing the lists: refits `bounds` and has the mesh uploaded again.
+    void Commit();
+    /// Smooths over the triangles that share a vertex.
+    void RecalculateNormals();
+    std::size_t TriangleCount() const;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/core/number_format.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+namespace platform {
+
+std::string FormatFixed(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    // Adding zero turns a negative zero into a plain one.
+    return fmt::format("{:.{}f}", std::round(value * scale) / scale + 0.0, decimals);
+}
+
+std::string FormatGeneral(float value) { return fmt::format("{:.7G}", value + 0.f); }
+
+std::string FormatGrouped(std::int64_t value, char separator) {
+    std::string text = std::to_string(value);
+    const int firstDigit = value < 0 ? 1 : 0;
+    for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3)
+        text.insert(place, 1, separator);
+    return text;
+}
+
+}  // namespace platform

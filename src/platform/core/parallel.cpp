@@ -1,0 +1,23 @@
+#include "platform/core/parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+void ParallelFor(int count, const std::function<void(int)>& job) {
+    std::atomic<int> next = 0;
+    const auto work = [&] {
+        for (int index = next++; index < count; index = next++) job(index);
+    };
+    std::vector<std::future<void>> workers;
+    const int threads = std::min(count, static_cast<int>(std::thread::hardware_concurrency()));
+    for (int i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& worker : workers) worker.get();
+}
+
+}  // namespace platform
