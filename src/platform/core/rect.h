@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace platform {
+
+/// An upright rectangle.
+struct Rect {
+    Vec2 min{0};
+    Vec2 max{0};
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Center() const { return (min + max) * 0.5f; }
+    /// The point at these shares of the width and the height.
+    Vec2 At(Vec2 shares) const { return min + Size() * shares; }
+    Vec2 Nearest(Vec2 point) const { return glm::clamp(point, min, max); }
+    /// The edges at `min` are inside, those at `max` are not.
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
+    }
+    /// Larger by `margin` on every side.
+    Rect Grown(float margin) const { return {min - margin, max + margin}; }
+    bool operator==(const Rect&) const = default;
+};
+
+}  // namespace platform
