@@ -1,0 +1,127 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/core/curve.h"
+#include "platform/core/mesh.h"
+#include "platform/prelude.h"
+
+namespace platform {
+class MeshCollider;
+class MeshRenderer;
+class Rigidbody;
+}  // namespace platform
+
+namespace Torvik {
+
+class DamageableObject;
+class DetachableObject;
+class MoveableDO;
+class VehicleControllers;
+
+/// One hit, in world space.
+struct DamageData {
+    Vec3 DamagePoint{};
+    Vec3 DamageForce{};  ///< the relative velocity, or a thousandth of the impulse
+    Vec3 SurfaceNormal{};
+    float MassFactor = 1;        ///< below 1 against something light
+    float DamageMultiplier = 1;  ///< one over the number of hits that the collision was split into
+};
+
+/// How a vehicle takes damage and is repaired.
+struct DamageSettings {
+    float DamageFactor = 1;
+    float MaxCollisionMagnitude = 50;
+    float MaxImpulseMagnitude = 35;
+    float MaxDeformRadiusInMaxMag = 3;  ///< the dent's radius at MaxCollisionMagnitude
+    float DeformMultiplier = 0.3f;
+    Curve DamageDistanceCurve = Curve::Linear({{0, 1}, {1, 0}});  ///< over the squared share of the dent's radius
+    int MaxContactPoints = 3;                                     ///< taken from a collision, and applied in a step
+    int MaxDamageQueueCount = 200;
+    bool UseNoise = true;
+    int NoiseSize = 10;
+    bool CalculateNormals = true;
+    bool MoveCarWhileRestoring = true;
+    bool SmoothMeshRestore = true;
+    Curve SmoothRestoreCurve{{{0, 0, -0.8f, -0.8f, 0, 0.8f}, {1, 1, -1.4f, -1.4f, 0.7f, -0.1f}}};
+    float SmoothRestoreSpeed = 2;
+};
+
+/// Turns a kit vehicle's collisions into dents, broken parts and parts that fall off, and repairs them all.
+class VehicleDamageController : public Component, public DamageSettings {
+public:
+    // What is never dented.
+    std::vector<Ref<MeshRenderer>> IgnoreDeformMeshes;
+    std::vector<Ref<MeshCollider>> IgnoreDeformColliders;
+    std::vector<Ref<Object>> IgnoreFindInChildsMeshesAndColliders;  ///< whatever lies below these
+    bool EnableLogAndGizmo = false;                                 ///< logs the strength of each collision
+
+    Event<const DamageData&> OnDamageAction;
+    Event<> OnRestoreAction;  ///< as the repair begins
+    bool IsInited = false;
+
+    Ref<Rigidbody> RB() const;
+    Ref<VehicleControllers> VehicleController() const;
+    Vec3 CenterPoint() const { return Owner().TransformPoint(LocalCenterPoint); }
+
+    /// Queues the hits of a collision that begins or lasts.
+    void TakeContact(const Collision& collision, bool fromStayCollistion);
+    /// Applies one hit now. Its dents and health losses show at the next check of the queue.
+    void DoSetDamage(const DamageData& data);
+    void CheckDamageQueue();
+    void FinalizeDamage();
+
+    /// Repairs, smoothly or at once as the settings say.
+    void RestoreCar();
+    void ForceRestoreCar();
+    void CopySettings(const VehicleDamageController& otherController) {
+        static_cast<DamageSettings&>(*this) = otherController;
+    }
+
+private:
+    /// A mesh that can be dented. It stays shared with every other car of its model until its first dent.
+    struct DamageMeshData {
+        Ref<Object> Transform;
+        Ref<MeshRenderer> Renderer;
+        Ref<platform::MeshCollider> MeshCollider;
+        MeshPtr Initial;
+        MeshPtr Mesh;  ///< the dented copy; null while there is no dent
+        bool Damaged = false;
+    };
+    struct DamageableObjectData {
+        Ref<Torvik::DamageableObject> DamageableObject;
+        float Damage = 0;  ///< the largest since the last upload
+    };
+    struct Blow;
+
+    void Start() override;
+    void FixedUpdate() override { CheckDamageQueue(); }
+    void OnCollisionEnter(const Collision& collision) override { TakeContact(collision, false); }
+    void OnCollisionStay(const Collision& collision) override { TakeContact(collision, true); }
+    void OnDestroy() override;
+
+    void CollectMeshes();
+    void CollectParts();
+    bool IsExcluded(const Object& object) const;
+    float MassFactorOf(const Collision& collision) const;
+    void Dent(DamageMeshData& entry, const Blow& blow);
+    void HarmParts(const Blow& blow);
+    void Upload(DamageMeshData& entry);
+
+    Routine SmoothRestoreCar();
+    Routine ChangeRigidbody();
+    Routine MorphBack();
+    void RestoreMeshes();
+
+    std::vector<DamageMeshData> DamageableMeshes;
+    std::vector<DamageableObjectData> DamageableObjects;
+    std::vector<Ref<DetachableObject>> DetachableObjects;
+    std::vector<Ref<MoveableDO>> MoveObjects;
+    std::deque<DamageData> DamageQueue;
+    Vec3 LocalCenterPoint{};
+    float InitialMass = 0;
+    bool NeedFinalizeInThisFrame = false;
+};
+
+}  // namespace Torvik
