@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/mesh.h"
+
+namespace platform {
+
+using Indices = std::vector<std::uint32_t>;
+
+/// The mesh with as few triangles as keep it within `error` metres of its shape. Seams of colour and texture are kept,
+/// and loose bits no larger than the error go.
+Mesh Simplified(const Mesh& mesh, float error);
+
+/// The same for some of a mesh's triangles; the result uses the same vertices.
+Indices SimplifiedTriangles(const Mesh& mesh, const Indices& triangles, float error);
+/// The same where only the outline matters, as in a shadow.
+Indices SimplifiedOutline(const Mesh& mesh, const Indices& triangles, float error);
+
+}  // namespace platform
