@@ -13,6 +13,7 @@ namespace {
 constexpr float kFadeTime = 0.012f;  // seconds; a little under a frame
 constexpr float kSilent = 0.0005f;
 constexpr float kSpeakerAngle = 30;
+constexpr ALint kCubicResampler = 2;  // the default one whistles on an engine loop that is pitched far down
 
 }  // namespace
 
@@ -62,6 +63,7 @@ void VoiceBank::Start(const MixFrame::Voice& voice) {
     alGenSources(1, &channel.source);
     if (!channel.source) return;
     alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+    alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, kCubicResampler);
     alSourcef(channel.source, AL_SEC_OFFSET, voice.time);
     Apply(channel);
     alSourcePlay(channel.source);
