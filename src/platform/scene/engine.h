@@ -20,6 +20,7 @@ struct EngineOptions {
     bool mobile = false;     ///< a touch screen is the main input
     std::uint64_t seed = 1;
     bool realWallClock = false;  ///< otherwise the wall clock runs with the frames, from the time of launch
+    std::string roomsAddress;    ///< HOST:PORT that replaces the default region's, when not empty
 };
 
 /// The engine's clocks, in seconds.
@@ -53,6 +54,9 @@ public:
     virtual void AfterLateUpdate() {}  ///< everything stands where it will be drawn
     virtual void EndFrame() {}         ///< after destruction
 
+    /// Comes often while no frames run, so that connections do not time out. It must not call into the game.
+    virtual void KeepAlive() {}
+
     // After the components have been told.
     virtual void Pause(bool /*paused*/) {}
     virtual void Quit() {}
@@ -70,6 +74,8 @@ public:
     void RunFrame(float seconds, const std::function<void()>& draw = {});
     /// The program went to the background, or came back.
     void SetPaused(bool paused);
+    /// For whoever holds the frames back to call meanwhile.
+    void KeepAlive() { Tell(&Service::KeepAlive); }
     /// Asks whoever runs the frames to stop.
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }

@@ -3,22 +3,21 @@
 #include <filesystem>
 
 #include "platform/scene/engine.h"
-#include "platform/store/files.h"
 
 namespace platform {
 namespace {
 
-DataNode LoadSettings() {
-    const DataNode defaults = DataNode::Load("settings.toml");
-    const std::string own = PlayerFile("settings.toml");
-    return std::filesystem::exists(own) ? DataNode::LoadFile(own).Over(defaults) : defaults;
-}
-
 struct LoadedSettings : Service {
-    const DataNode root = LoadSettings();
+    const DataNode root = LoadConfig(Engine::Current().options.dataFolder);
 };
 
 }  // namespace
+
+DataNode LoadConfig(const std::string& dataFolder) {
+    const DataNode defaults = DataNode::Load("settings.toml");
+    const std::string own = std::filesystem::path(dataFolder) / "settings.toml";
+    return std::filesystem::exists(own) ? DataNode::LoadFile(own).Over(defaults) : defaults;
+}
 
 const DataNode& Config() { return The<LoadedSettings>().root; }
 
