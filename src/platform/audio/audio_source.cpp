@@ -10,6 +10,7 @@ namespace {
 constexpr float kInaudible = 0.001f;
 
 float Falloff(const AudioSettings& source, float distance) {
+    if (source.evenFalloff) return 1 - InverseLerp(source.minDistance, source.maxDistance, distance);
     const float spread = distance > source.minDistance ? source.minDistance / distance : 1;
     return spread * (1 - InverseLerp(source.maxDistance / 2, source.maxDistance, distance));
 }

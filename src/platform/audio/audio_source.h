@@ -20,6 +20,7 @@ struct AudioSettings {
     float spatialBlend = 0;    ///< 0 is heard the same everywhere, 1 comes from the object's place
     float minDistance = 5;     ///< m; beyond it the loudness halves as the distance doubles
     float maxDistance = 150;   ///< m; where it has faded to nothing
+    bool evenFalloff = false;  ///< fades evenly between the two distances instead
 };
 
 /// Plays sounds at its object while it is live. Playing follows the engine's real-time clock, never the sound card,
