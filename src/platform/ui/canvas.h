@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/ui/element.h"
 
 namespace platform {
 
-class MeshRenderer;
+class WorldPanel;
 
 /// The root of an interface over the whole screen. It takes the screen's shape, at the largest scale at which
 /// `referenceSize` still fits. World positions below it are screen pixels, as long as its parent stands still.
@@ -25,19 +23,20 @@ private:
 
 /// The root of an interface that stands in the world: a plate, a sticker, a name tag. Size its rectangle in units and
 /// scale its object to metres. It reads correctly when seen along its forward axis, and takes no pointer events.
+/// The fields are read when it is enabled.
 class WorldCanvas : public UiElement {
 public:
-    float pixelsPerUnit = 1;  ///< of the picture, which is painted anew only when it changes
-    bool lit = true;          ///< shaded like the surface it lies on; otherwise it glows
+    float pixelsPerUnit = 2;  ///< how finely round corners are painted
+    bool faceCamera = false;
+    bool alwaysOnTop = false;
+    bool twoSided = false;
+    float drawDistance = 80;  ///< metres
 
 private:
-    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Show(const DrawList& list, Vec2 pixels);
 
-    Ref<MeshRenderer> sheet;
-    std::uint64_t shownDigest = 0;
+    Ref<WorldPanel> panel;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 namespace platform {
 
 class Text;
+struct Keystroke;
 
 /// One line of text that the player types. While it has the focus, the keyboard does nothing else.
 class InputField : public Widget {
@@ -28,7 +29,9 @@ public:
     int CaretPosition() const;
     void SetCaretPosition(int characters);
 
-    bool IsFocused() const { return focused; }
+    /// The one that has the focus, if any.
+    static Ref<InputField> Focused() { return focused; }
+    bool IsFocused() const { return focused == this; }
     void Focus();
     void Unfocus();
     std::string_view Kind() const override { return "input"; }
@@ -38,13 +41,14 @@ private:
     void LateUpdate() override;
     void OnDisable() override;
     void OnPointerClick(const PointerEvent& pointer) override;
+    void Apply(const Keystroke& stroke);
     void Insert(std::string_view typed);
     void Erase(int character);
     void ShowCaret();
 
+    static inline Ref<InputField> focused;
     std::string text;
     int caretPosition = 0;
-    bool focused = false;
     double editedAt = 0;  ///< the caret's blinking starts here
 };
 

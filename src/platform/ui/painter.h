@@ -74,6 +74,9 @@ public:
 
 private:
     struct Surface;
+    template <class Operation, class... Args>
+    Painter& Do(Operation operation, Args... args);
+
     std::unique_ptr<Surface> surface;
 };
 

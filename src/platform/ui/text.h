@@ -19,7 +19,7 @@ enum class TextFit { None, Width, Height };
 /// A label. Rich text knows <b>, <i>, <color=yellow>, <color=#RRGGBB> and <size=30>; other tags show as they stand.
 class Text : public Graphic {
 public:
-    Text();
+    Text() { catchesPointer = false; }
 
     Font font;
     Vec2 alignment = kCenter;
@@ -54,6 +54,7 @@ private:
     void Arrange() override;
     void Draw(DrawList& list, const Pen& pen) override;
     void Retranslate();
+    void Show(std::string_view value);
     const ShapedText& Shaped();
     Vec2 TopLeft();
 
