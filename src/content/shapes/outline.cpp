@@ -93,6 +93,32 @@ Outline Inset(const Outline& outline, float distance) {
     return inset;
 }
 
+Outline ConvexHull(Outline points) {
+    std::ranges::sort(points, {}, [](Vec2 point) { return std::pair{point.x, point.y}; });
+    Outline hull;
+    for (int pass = 0; pass < 2 && !points.empty(); ++pass) {
+        const std::size_t start = hull.size();
+        for (Vec2 point : points) {
+            while (hull.size() >= start + 2 && Turn(hull.end()[-2], hull.back(), point) <= 1e-7f) hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+Outline LeftOf(const Outline& outline, Vec2 a, Vec2 b) {
+    Outline part;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        const float before = Turn(a, b, from), after = Turn(a, b, to);
+        if (before >= 0) part.push_back(from);
+        if (before * after < 0) part.push_back(Lerp(from, to, before / (before - after)));
+    }
+    return part;
+}
+
 std::vector<std::uint32_t> Triangulate(const Outline& outline) {
     std::vector<std::uint32_t> left(outline.size()), triangles;
     std::iota(left.begin(), left.end(), 0);

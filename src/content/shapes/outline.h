@@ -29,6 +29,10 @@ Path Spline(const Path& points, int steps = 4);
 float SignedArea(const Outline& outline);
 /// The closed outline with every edge moved inwards by `distance`.
 Outline Inset(const Outline& outline, float distance);
+/// The smallest convex outline around the points, anticlockwise.
+Outline ConvexHull(Outline points);
+/// The part of a convex outline that lies to the left of the line from `a` to `b`.
+Outline LeftOf(const Outline& outline, Vec2 a, Vec2 b);
 /// Anticlockwise triangles, three indices each, that fill a closed outline, convex or not.
 std::vector<std::uint32_t> Triangulate(const Outline& outline);
 

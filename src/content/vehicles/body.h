@@ -11,7 +11,8 @@
 
 namespace platform {
 class MeshRenderer;
-}
+struct Material;
+}  // namespace platform
 
 namespace content {
 
@@ -140,6 +141,7 @@ struct Body {
     Ref<Object> hitch;
     std::vector<MeshPtr> hulls;  ///< convex, in the root's space; shared, so not to be edited
 
+    std::vector<std::shared_ptr<Material>> materials;  ///< this car's own, one for each `Finish`
     std::vector<MaterialSlot> paintSlots;
     std::vector<MaterialSlot> rimSlots;
     std::vector<MaterialSlot> glassSlots;
@@ -151,5 +153,8 @@ struct Body {
 /// Builds a body under `root`, whose origin is on the ground under the middle of the car, with +z forward. Meshes are
 /// made once for each style and size, and shared. Throws DataError for a faulty style.
 Body BuildBody(Ref<Object> root, const BodySpec& spec);
+
+/// Draws a mesh whose submeshes are `Finish`es on one of a body's objects, and enters it in the body's slots.
+Ref<MeshRenderer> Dress(Body& body, Object& object, MeshPtr mesh);
 
 }  // namespace content

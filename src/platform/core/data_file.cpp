@@ -119,7 +119,7 @@ std::vector<DataNode> DataNode::Items() const {
 
 DataNode DataNode::Over(const DataNode& base) const {
     if (!Exists()) return base;
-    if (!std::holds_alternative<Value::Table>(base.value->content)) return *this;
+    if (IsFalse() || !std::holds_alternative<Value::Table>(base.value->content)) return *this;
     Value::Table children;
     for (const DataNode& inherited : base.Items()) children.push_back((*this)[inherited.Key()].Over(inherited).value);
     for (const auto& own : As<Value::Table>("a table"))
@@ -127,6 +127,7 @@ DataNode DataNode::Over(const DataNode& base) const {
     return DataNode(std::make_shared<const Value>(Value{value->file, value->line, value->path, value->key, children}));
 }
 
+bool DataNode::IsFalse() const { return std::holds_alternative<bool>(value->content) && !Bool(); }
 bool DataNode::Bool() const { return As<bool>("true or false"); }
 std::string DataNode::String() const { return As<std::string>("a text"); }
 

@@ -40,6 +40,8 @@ public:
     /// This table with every key that it lacks, at any depth, taken from `base`.
     DataNode Over(const DataNode& base) const;
 
+    /// Whether this is `false`, with which a file switches off a table or value that it would inherit.
+    bool IsFalse() const;
     bool Bool() const;
     int Int(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
     /// A finite number.

@@ -1,0 +1,171 @@
+#include "content/vehicles/body.h"
+
+#include <map>
+
+#include "content/vehicles/body/cabin.h"
+#include "content/vehicles/body/stock_parts.h"
+#include "platform/render/detail_group.h"
+
+namespace content {
+namespace {
+
+constexpr float kMiddleDistance = 30, kFarDistance = 75;
+
+class BodyModels : public Service {
+public:
+    const BodyModel& Of(const BodySpec& spec) {
+        const std::array size{spec.length, spec.width, spec.height, spec.wheelbase, spec.wheelRadius};
+        return models.try_emplace({spec.style, size}, spec).first->second;
+    }
+
+private:
+    std::map<std::pair<std::string, std::array<float, 5>>, BodyModel> models;
+};
+
+std::vector<MaterialPtr> MakeFinishes(Color paint) {
+    std::vector<MaterialPtr> finishes(kFinishCount);
+    finishes[kPaint] = MakeMaterial({.color = paint, .metallic = 0.3f, .smoothness = 0.6f, .clearCoat = 1});
+    finishes[kMatte] = MakeMaterial({.smoothness = 0.25f});
+    finishes[kGloss] = MakeMaterial({.smoothness = 0.75f});
+    finishes[kChrome] = MakeMaterial({.metallic = 1, .smoothness = 0.9f});
+    finishes[kRim] = MakeMaterial({.color = Color::Hex(0xDDE0E4), .metallic = 0.6f, .smoothness = 0.75f});
+    finishes[kGlass] = MakeMaterial({.color = {0.02f, 0.05f, 0.06f, 0.5f}, .smoothness = 1, .surface = Surface::Glass});
+    finishes[kGlow] = MakeMaterial({.color = Color::Hex(0xFFF0D8), .unlit = true});
+    return finishes;
+}
+
+MaterialPtr MakeLens(const Piece& lamp) {
+    if (lamp.clearLens)
+        return MakeMaterial({.color = kWhite.WithAlpha(0.1f), .smoothness = 1, .surface = Surface::Glass});
+    return MakeMaterial({.color = LensOf(*lamp.lamp), .smoothness = 0.8f, .clearCoat = 1});
+}
+
+/// Makes a model's objects, and fills in the record of them.
+class BodyBuilder {
+public:
+    BodyBuilder(Ref<Object> root, const BodyModel& model, Color paint) : model(model) {
+        body = {.shape = model.shape, .root = root, .hulls = model.hulls, .materials = MakeFinishes(paint)};
+        made[""] = {root, &rootPiece};
+    }
+
+    Body Build() {
+        for (const Piece& piece : model.pieces) Make(piece);
+        RecordPanels();
+        RecordWheels();
+        RecordCabin();
+        RecordPoints();
+        AddStandIns();
+        return std::move(body);
+    }
+
+private:
+    struct Made {
+        Ref<Object> object;
+        const Piece* piece = nullptr;
+    };
+
+    void Make(const Piece& piece) {
+        const Made parent = made.at(piece.parent);
+        const Quat back = Inverse(parent.piece->pose.rotation);
+        const Ref<Object> object = parent.object->AddChild(
+            piece.name, back * (piece.pose.position - parent.piece->pose.position), back * piece.pose.rotation);
+        made[piece.name] = {object, &piece};
+        if (piece.lamp) {
+            AddMesh(*object, piece.mesh, MakeLens(piece));
+            body.lamps.push_back({*piece.lamp, object, GlowOf(*piece.lamp)});
+        } else if (piece.mesh) {
+            Dress(body, *object, piece.mesh);
+        }
+        if (piece.pane) body.glass.push_back(object);
+        if (piece.fitting) body.fittings.push_back({*piece.fitting, parent.object, object});
+    }
+
+    Ref<Object> Named(const std::string& name) { return made[name].object; }
+    TextPlace TextAt(const std::string& name) { return {Named(name), made.at(name).piece->textSize}; }
+
+    /// Of a piece, or of the stock variant on a mount.
+    Bounds BoundsOf(const std::string& name) {
+        const Piece* piece = made[Named("Stock" + name) ? "Stock" + name : name].piece;
+        return piece->mesh ? piece->mesh->bounds : Bounds{};
+    }
+
+    void RecordPanels() {
+        const std::array names{"LeftFrontDoor", "RightFrontDoor", "LeftRearDoor", "RightRearDoor", "Hood", "Trunk"};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (const Made panel = made[names[i]]; panel.object)
+                body.panels[i] = {panel.object, panel.piece->hingeAxis, panel.piece->openAngle, BoundsOf(names[i])};
+        body.shell = Named("Shell");
+        body.frontBumper = {Named("FrontBumper"), BoundsOf("FrontBumper")};
+        body.rearBumper = {Named("RearBumper"), BoundsOf("RearBumper")};
+        body.bounds = model.far->bounds;
+    }
+
+    void RecordWheels() {
+        const WheelStyle& style = model.shape->style.wheels;
+        for (int axle = 0; axle < std::ssize(style.axles); ++axle) {
+            for (const char* side : {"Left", "Right"}) {
+                const Ref<Object> wheel = Named(fmt::format("{}Wheel{}", side, axle));
+                body.wheels.push_back({wheel, Named(fmt::format("{}Tyre{}", side, axle)), wheel->LocalPosition(),
+                                       style.radius, style.width, axle});
+                body.rigid.push_back(wheel);
+            }
+        }
+    }
+
+    void RecordCabin() {
+        body.cabin = {Named("SteeringWheel"), model.shape->cabin.steeringRadius,
+                      Named("SpeedNeedle"),   Named("RevNeedle"),
+                      kNeedleSweep,           Named("Seat"),
+                      Named("Eye"),           Named("ThrottlePedal"),
+                      Named("BrakePedal"),    Named("GearKnob"),
+                      Named("Exit"),          TextAt("Screen")};
+        body.rigid.push_back(Named("Cabin"));
+    }
+
+    void RecordPoints() {
+        body.plates = {TextAt("FrontPlate"), TextAt("RearPlate")};
+        body.frontWindowText = TextAt("FrontWindowText");
+        body.rearWindowText = TextAt("RearWindowText");
+        body.hitch = Named("Hitch");
+        body.engine = Named("Engine");
+        body.rigid.push_back(body.engine);
+        for (float x : model.shape->style.exhausts)
+            body.exhausts.push_back(body.root->AddChild("Tailpipe", TailpipeTip(*model.shape, x), Euler(0, 180, 0)));
+    }
+
+    void AddStandIns() {
+        const Ref<Object> holder = body.root->AddChild("StandIns");
+        const auto standIn = [&](const char* name, MeshPtr mesh) { return Dress(body, *holder->AddChild(name), mesh); };
+        const std::vector<DetailGroup::StandIn> standIns{{kMiddleDistance, standIn("Middle", model.middle)},
+                                                         {kFarDistance, standIn("Far", model.far)}};
+        body.root->Add<DetailGroup>()->standIns = standIns;
+        body.rigid.push_back(holder);
+    }
+
+    const BodyModel& model;
+    const Piece rootPiece{};
+    std::map<std::string, Made> made;
+    Body body;
+};
+
+}  // namespace
+
+Body BuildBody(Ref<Object> root, const BodySpec& spec) {
+    return BodyBuilder(root, The<BodyModels>().Of(spec), spec.paint).Build();
+}
+
+Ref<MeshRenderer> Dress(Body& body, Object& object, MeshPtr mesh) {
+    const auto uses = [&](Finish finish) {
+        return finish < std::ssize(mesh->submeshes) && !mesh->submeshes[finish].empty();
+    };
+    const auto first = body.materials.begin();
+    const Ref<MeshRenderer> renderer = AddMesh(object, mesh, std::vector(first, first + mesh->submeshes.size()));
+    for (auto [finish, slots] : {std::pair{kPaint, &body.paintSlots},
+                                 {kRim, &body.rimSlots},
+                                 {kGlass, &body.glassSlots},
+                                 {kGlow, &body.interiorLightSlots}})
+        if (uses(finish)) slots->push_back({renderer, finish});
+    return renderer;
+}
+
+}  // namespace content

@@ -1,0 +1,170 @@
+// Seats, floor, door cards and the driver's controls.
+
+#include "content/vehicles/body/cabin.h"
+
+#include "content/vehicles/body/panels.h"
+#include "content/vehicles/body/stock_parts.h"
+
+namespace content {
+namespace {
+
+constexpr float kRecline = -17;  ///< degrees
+constexpr Vec3 kHipToEye{0, 0.66f, -0.05f};
+
+/// A rounded block; a plain one from afar.
+void DrawPad(MeshBuilder& m, const BodyShape& shape, Vec3 center, Vec3 size, float radius) {
+    shape.detail == Detail::Close ? m.RoundedBox(center, size, radius) : m.Box(center, size);
+}
+
+/// A cushion in the x-z plane, pleated across between two bolsters.
+void DrawCushion(MeshBuilder& m, const BodyShape& shape, float width, float length) {
+    const Color cloth = shape.style.cabin.upholstery;
+    DrawPad(m.Use(kMatte, cloth.Shaded(0.8f)), shape, {0, -0.05f, length / 2}, {width, 0.12f, length}, 0.045f);
+    if (shape.detail != Detail::Close) return;
+    constexpr int kPleats = 5;
+    m.Tint(cloth).Grid(2 * kPleats, 1, [&](float u, float v) {
+        const bool seam = std::lround(u * 2 * kPleats) % 2 == 0;
+        return Vec3{(v - 0.5f) * (width - 0.12f), seam ? 0.011f : 0.026f, Lerp(0.04f, length - 0.04f, u)};
+    });
+    m.Tint(cloth.Shaded(0.8f)).Mirrored([&] {
+        m.Capsule({width / 2 - 0.045f, 0, 0.07f}, {width / 2 - 0.045f, 0, length - 0.06f}, 0.046f, 6);
+    });
+}
+
+void DrawSeat(MeshBuilder& m, const BodyShape& shape, Vec3 hip, float width, float backHeight) {
+    {
+        const auto squab = m.At(hip + Vec3{0, -0.11f, -0.13f}, Euler(-7, 0, 0));
+        DrawCushion(m, shape, width, 0.52f);
+    }
+    const auto back = m.At(hip + Vec3{0, -0.1f, -0.1f}, Euler(kRecline, 0, 0) * LookRotation(kUp, kForward));
+    DrawCushion(m, shape, width, backHeight);
+}
+
+void DrawRearSeat(MeshBuilder& m, const BodyShape& shape, float z) {
+    const CabinLayout& cabin = shape.cabin;
+    const Vec3 hip{0, cabin.driverHip.y, z};
+    const float top = shape.style.tub.TopAt(cabin.halfWidth, z), half = shape.WellWall();
+    DrawSeat(m, shape, hip, 2 * half, top - hip.y + 0.17f);
+    if (!shape.style.cabin.shelf) return;
+    const Span shelf{cabin.along.from + 0.04f, z - 0.27f};
+    m.Use(kMatte, shape.style.cabin.trim)
+        .Box({0, top - 0.035f, shelf.Middle()}, {2 * cabin.halfWidth, 0.02f, shelf.Size()});
+    m.Box({0, (top + cabin.floor) / 2 - 0.02f, z - 0.34f}, {2 * half, top - cabin.floor - 0.04f, 0.02f});
+}
+
+void DrawFloor(MeshBuilder& m, const BodyShape& shape) {
+    const CabinLayout& cabin = shape.cabin;
+    const Span door = shape.style.doors[0];
+    const float front = std::min(door.to, shape.style.wheels.axles[0] - shape.style.wheels.radius - 0.1f);
+    m.Use(kMatte, shape.style.cabin.trim.Shaded(0.8f));
+    m.Box({0, cabin.floor - 0.01f, cabin.along.Middle()}, {2 * shape.WellWall(), 0.02f, cabin.along.Size()});
+    if (front > door.from)
+        m.Box({0, cabin.floor - 0.012f, (door.from + front) / 2}, {2 * cabin.halfWidth, 0.02f, front - door.from});
+    m.Box({0, (cabin.floor + cabin.belt) / 2 - 0.05f, cabin.along.to - 0.01f},
+          {2 * shape.WellWall(), cabin.belt - cabin.floor - 0.1f, 0.02f});
+}
+
+void DrawRoofFittings(MeshBuilder& m, const BodyShape& shape) {
+    const Volume& canopy = shape.style.canopy;
+    const float header = canopy.front.Evaluate(0.9f) - 0.06f, y = canopy.TopAt(0, header) - 0.05f;
+    m.Use(kMatte, kPlastic).Cylinder({0, y, header}, {0, y - 0.07f, header + 0.03f}, 0.007f, 5);
+    m.RoundedBox({0, y - 0.085f, header + 0.02f}, {0.2f, 0.056f, 0.024f}, 0.012f);
+    m.Use(kChrome, Color::Hex(0x8794A0)).Box({0, y - 0.085f, header + 0.008f}, {0.18f, 0.04f, 0.002f});
+    m.Use(kGlow).Box({0, shape.cabin.roof - 0.03f, shape.cabin.driverHip.z - 0.1f}, {0.11f, 0.014f, 0.06f});
+}
+
+void AddControls(Assembly& car) {
+    const CabinLayout& cabin = car.shape.cabin;
+    car.Add({"SteeringColumn", "Cabin", cabin.steeringWheel});
+    MeshBuilder& wheel =
+        car.AddFitting(Fitting::SteeringWheel, {"SteeringWheel", "SteeringColumn", cabin.steeringWheel});
+    MeshBuilder& knob = car.AddFitting(Fitting::GearKnob, {"GearKnob", "Cabin", cabin.gearKnob});
+    MeshBuilder& deck = car.AddFitting(Fitting::TapeDeck, {"TapeDeck", "Cabin", cabin.tapeDeck});
+    const auto atWheel = wheel.At(cabin.steeringWheel), atKnob = knob.At(cabin.gearKnob),
+               atDeck = deck.At(cabin.tapeDeck);
+    DrawSteeringWheel(wheel, car.shape);
+    DrawGearKnob(knob);
+    DrawTapeDeck(deck);
+}
+
+void AddDriverPoints(Assembly& car) {
+    const CabinLayout& cabin = car.shape.cabin;
+    const Vec3 hip = cabin.driverHip;
+    const float drop = hip.y - cabin.floor - 0.11f;
+    const Vec3 pedals{hip.x, cabin.floor + 0.11f,
+                      std::min(hip.z + std::sqrt(Square(0.84f) - Square(drop)), cabin.along.to - 0.08f)};
+    car.Add({"Seat", "Cabin", {hip}});
+    car.Add({"Eye", "Cabin", {glm::min(hip + kHipToEye, Vec3{kInfinity, cabin.roof - 0.16f, kInfinity})}});
+    car.Add({"ThrottlePedal", "Cabin", {pedals + kRight * 0.12f}});
+    car.Add({"BrakePedal", "Cabin", {pedals}});
+    car.Add({"Exit", "", {{-car.style.width / 2 - 0.7f, 0, hip.z}}});
+    for (float x : {-0.12f, 0.f, 0.12f}) {
+        car["Cabin"]
+            .Use(kMatte, kPlastic)
+            .Box(pedals + Vec3{x, 0, 0.02f}, {0.055f, x > 0 ? 0.12f : 0.06f, 0.012f}, Euler(30, 0, 0));
+        car["Cabin"].Box(pedals + Vec3{x, 0.14f, 0.04f}, {0.012f, 0.28f, 0.012f});
+    }
+}
+
+}  // namespace
+
+void DrawSeats(MeshBuilder& m, const BodyShape& shape) {
+    const Vec3 hip = shape.style.cabin.hip;
+    m.Mirrored([&] {
+        DrawSeat(m, shape, hip, std::min(0.48f, 2 * (shape.cabin.halfWidth - hip.x) - 0.06f), 0.6f);
+        const auto back = m.At(hip + Vec3{0, -0.1f, -0.1f}, Euler(kRecline, 0, 0));
+        DrawPad(m.Use(kMatte, shape.style.cabin.upholstery), shape, {0, 0.7f, -0.04f}, {0.24f, 0.15f, 0.09f}, 0.04f);
+        if (shape.detail != Detail::Close) return;
+        m.Use(kMatte, kSteel).Mirrored([&] { m.Box({0.06f, 0.61f, -0.045f}, {0.01f, 0.08f, 0.01f}); });
+    });
+}
+
+void DrawSteeringWheel(MeshBuilder& m, const BodyShape& shape) {
+    const float radius = shape.cabin.steeringRadius;
+    m.Use(kMatte, kPlastic.Shaded(1.3f)).Torus({}, kForward, radius, 0.015f, 28, 6);
+    m.RoundedBox({0, -0.025f, 0.022f}, {0.14f, 0.09f, 0.05f}, 0.022f);
+    m.Mirrored([&] {
+        m.Extrude({{0.05f, 0.008f}, {radius - 0.004f, -0.004f}, {radius - 0.007f, -0.03f}, {0.05f, -0.03f}}, 0.002f,
+                  0.018f, 0.004f);
+        m.Extrude(
+            {{0.06f, -0.04f}, {radius * 0.66f, -radius * 0.72f}, {radius * 0.55f, -radius * 0.8f}, {0.03f, -0.06f}},
+            0.002f, 0.018f, 0.004f);
+    });
+    m.Use(kGloss, Color::Hex(0xD9821A))
+        .Extrude({{0, -0.04f}, {0.012f, -0.03f}, {0.012f, -0.014f}, {-0.012f, -0.014f}, {-0.012f, -0.03f}}, -0.005f, 0);
+}
+
+void DrawGearKnob(MeshBuilder& m) { m.Use(kGloss, kPlastic).Ellipsoid({}, {0.024f, 0.028f, 0.026f}, 10); }
+
+void DrawDoorFurniture(MeshBuilder& m, const BodyShape& shape, const Sheet& door) {
+    const Bounds leaf = door.Extent();
+    if (leaf.Empty()) return;
+    const float top = leaf.max.y, z = leaf.min.z + 0.17f;
+    {
+        const auto handle = m.At(shape.FrameAt(View::Side, {z, top - 0.15f}));
+        m.Use(kMatte, kCavity).Extrude(RoundedRectangle({0.15f, 0.042f}, 0.012f, 1), -0.004f, 0.004f);
+        Use(m, shape.style.handles).Extrude(RoundedRectangle({0.135f, 0.022f}, 0.008f, 1), 0, 0.018f, 0.005f);
+    }
+    const CabinStyle& cabin = shape.style.cabin;
+    const float length = leaf.Size().z;
+    const auto card = m.At({shape.style.canopy.HalfWidthAt(0, leaf.Center().z) - 0.045f, top, leaf.Center().z});
+    m.Use(kMatte, cabin.trim).Box({0.012f, -0.016f, 0}, {0.05f, 0.04f, length - 0.06f});
+    m.Tint(cabin.upholstery).Box({0, -0.14f, 0.03f}, {0.016f, 0.13f, length - 0.26f});
+    m.Tint(kPlastic).RoundedBox({-0.02f, -0.25f, 0.06f}, {0.07f, 0.045f, length * 0.42f}, 0.018f);
+    m.Use(kChrome, kBrightwork).Box({-0.012f, -0.12f, length * 0.22f}, {0.012f, 0.018f, 0.08f});
+}
+
+void AddCabin(Assembly& car) {
+    if (car.IsFar()) return;
+    MeshBuilder& m = car.Add({.name = "Cabin"});
+    DrawFloor(m, car.shape);
+    if (car.style.cabin.rearSeat) DrawRearSeat(m, car.shape, *car.style.cabin.rearSeat);
+    DrawSeats(car.AddFitting(Fitting::Seats, {"Seats", "Cabin"}), car.shape);
+    AddDashboard(car);
+    if (!car.IsClose()) return;
+    DrawRoofFittings(m, car.shape);
+    AddControls(car);
+    AddDriverPoints(car);
+}
+
+}  // namespace content
