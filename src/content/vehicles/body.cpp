@@ -9,7 +9,7 @@
 namespace content {
 namespace {
 
-constexpr float kMiddleDistance = 30, kFarDistance = 75;
+constexpr float kMiddleDistance = 25, kFarDistance = 75;
 
 class BodyModels : public Service {
 public:
@@ -24,7 +24,7 @@ private:
 
 std::vector<MaterialPtr> MakeFinishes(Color paint) {
     std::vector<MaterialPtr> finishes(kFinishCount);
-    finishes[kPaint] = MakeMaterial({.color = paint, .metallic = 0.3f, .smoothness = 0.6f, .clearCoat = 1});
+    finishes[kPaint] = MakeMaterial({.color = paint, .metallic = 0.15f, .smoothness = 0.5f, .clearCoat = 1});
     finishes[kMatte] = MakeMaterial({.smoothness = 0.25f});
     finishes[kGloss] = MakeMaterial({.smoothness = 0.75f});
     finishes[kChrome] = MakeMaterial({.metallic = 1, .smoothness = 0.9f});

@@ -9,7 +9,7 @@ namespace content {
 namespace {
 
 constexpr float kRecline = -17;  ///< degrees
-constexpr Vec3 kHipToEye{0, 0.66f, -0.05f};
+constexpr Vec3 kHipToEye{0, 0.66f, -0.08f};
 
 /// A rounded block; a plain one from afar.
 void DrawPad(MeshBuilder& m, const BodyShape& shape, Vec3 center, Vec3 size, float radius) {
@@ -43,7 +43,7 @@ void DrawSeat(MeshBuilder& m, const BodyShape& shape, Vec3 hip, float width, flo
 void DrawRearSeat(MeshBuilder& m, const BodyShape& shape, float z) {
     const CabinLayout& cabin = shape.cabin;
     const Vec3 hip{0, cabin.driverHip.y, z};
-    const float top = shape.style.tub.TopAt(cabin.halfWidth, z), half = shape.WellWall();
+    const float top = shape.style.tub.TopAt(cabin.halfWidth, z), half = shape.WellWall() - 0.01f;
     DrawSeat(m, shape, hip, 2 * half, top - hip.y + 0.17f);
     if (!shape.style.cabin.shelf) return;
     const Span shelf{cabin.along.from + 0.04f, z - 0.27f};
@@ -55,22 +55,37 @@ void DrawRearSeat(MeshBuilder& m, const BodyShape& shape, float z) {
 void DrawFloor(MeshBuilder& m, const BodyShape& shape) {
     const CabinLayout& cabin = shape.cabin;
     const Span door = shape.style.doors[0];
-    const float front = std::min(door.to, shape.style.wheels.axles[0] - shape.style.wheels.radius - 0.1f);
-    m.Use(kMatte, shape.style.cabin.trim.Shaded(0.8f));
+    const float front = std::min(cabin.along.to, shape.style.wheels.axles[0] - shape.style.wheels.radius - 0.07f);
+    const bool clearOfWheels = cabin.along.to < shape.style.wheels.axles[0] - shape.style.wheels.radius - 0.05f;
+    m.Use(kMatte, shape.style.cabin.trim.Shaded(0.7f));
     m.Box({0, cabin.floor - 0.01f, cabin.along.Middle()}, {2 * shape.WellWall(), 0.02f, cabin.along.Size()});
     if (front > door.from)
         m.Box({0, cabin.floor - 0.012f, (door.from + front) / 2}, {2 * cabin.halfWidth, 0.02f, front - door.from});
     m.Box({0, (cabin.floor + cabin.belt) / 2 - 0.05f, cabin.along.to - 0.01f},
-          {2 * shape.WellWall(), cabin.belt - cabin.floor - 0.1f, 0.02f});
+          {2 * (clearOfWheels ? cabin.halfWidth + 0.01f : shape.WellWall()), cabin.belt - cabin.floor - 0.1f, 0.02f});
 }
 
 void DrawRoofFittings(MeshBuilder& m, const BodyShape& shape) {
     const Volume& canopy = shape.style.canopy;
     const float header = canopy.front.Evaluate(0.9f) - 0.06f, y = canopy.TopAt(0, header) - 0.05f;
-    m.Use(kMatte, kPlastic).Cylinder({0, y, header}, {0, y - 0.07f, header + 0.03f}, 0.007f, 5);
-    m.RoundedBox({0, y - 0.085f, header + 0.02f}, {0.2f, 0.056f, 0.024f}, 0.012f);
-    m.Use(kChrome, Color::Hex(0x8794A0)).Box({0, y - 0.085f, header + 0.008f}, {0.18f, 0.04f, 0.002f});
+    m.Use(kMatte, kPlastic).Cylinder({0, y, header}, {0, y - 0.05f, header + 0.03f}, 0.007f, 5);
+    m.RoundedBox({0, y - 0.065f, header + 0.02f}, {0.18f, 0.05f, 0.024f}, 0.012f);
+    m.Use(kChrome, kMirrorGlass).Box({0, y - 0.065f, header + 0.008f}, {0.16f, 0.034f, 0.002f});
     m.Use(kGlow).Box({0, shape.cabin.roof - 0.03f, shape.cabin.driverHip.z - 0.1f}, {0.11f, 0.014f, 0.06f});
+}
+
+/// What the front and rear doors shut against.
+void DrawCentrePillars(MeshBuilder& m, const BodyShape& shape) {
+    const Volume& canopy = shape.style.canopy;
+    const float z = shape.style.doors[0].from, foot = canopy.base(shape.cabin.halfWidth, z);
+    Path path{{shape.cabin.halfWidth - 0.004f, shape.cabin.floor, z}};
+    for (float level : {0.f, 0.5f, 0.9f}) {
+        const float x = canopy.HalfWidthAt(level, z);
+        path.push_back({x - 0.05f, Lerp(foot, canopy.TopAt(x, z), level), z});
+    }
+    m.Use(kMatte, shape.style.cabin.headliner.Shaded(0.8f)).Mirrored([&] {
+        m.Sweep(path, RoundedRectangle({0.035f, 0.085f}, 0.01f, 1), false, kForward);
+    });
 }
 
 void AddControls(Assembly& car) {
@@ -121,17 +136,16 @@ void DrawSeats(MeshBuilder& m, const BodyShape& shape) {
 
 void DrawSteeringWheel(MeshBuilder& m, const BodyShape& shape) {
     const float radius = shape.cabin.steeringRadius;
-    m.Use(kMatte, kPlastic.Shaded(1.3f)).Torus({}, kForward, radius, 0.015f, 28, 6);
-    m.RoundedBox({0, -0.025f, 0.022f}, {0.14f, 0.09f, 0.05f}, 0.022f);
-    m.Mirrored([&] {
+    m.Use(kGloss, kPlastic).Torus({}, kForward, radius, 0.014f, 28, 6);
+    m.Use(kMatte, kPlastic.Shaded(1.4f)).RoundedBox({0, -0.025f, 0.022f}, {0.13f, 0.085f, 0.05f}, 0.022f);
+    m.Use(kGloss, kSteel).Mirrored([&] {
         m.Extrude({{0.05f, 0.008f}, {radius - 0.004f, -0.004f}, {radius - 0.007f, -0.03f}, {0.05f, -0.03f}}, 0.002f,
                   0.018f, 0.004f);
         m.Extrude(
             {{0.06f, -0.04f}, {radius * 0.66f, -radius * 0.72f}, {radius * 0.55f, -radius * 0.8f}, {0.03f, -0.06f}},
             0.002f, 0.018f, 0.004f);
     });
-    m.Use(kGloss, Color::Hex(0xD9821A))
-        .Extrude({{0, -0.04f}, {0.012f, -0.03f}, {0.012f, -0.014f}, {-0.012f, -0.014f}, {-0.012f, -0.03f}}, -0.005f, 0);
+    m.Use(kGloss, kCavity).Cylinder({0, -0.025f, -0.006f}, {0, -0.025f, 0}, 0.026f, 14);
 }
 
 void DrawGearKnob(MeshBuilder& m) { m.Use(kGloss, kPlastic).Ellipsoid({}, {0.024f, 0.028f, 0.026f}, 10); }
@@ -149,8 +163,8 @@ void DrawDoorFurniture(MeshBuilder& m, const BodyShape& shape, const Sheet& door
     const float length = leaf.Size().z;
     const auto card = m.At({shape.style.canopy.HalfWidthAt(0, leaf.Center().z) - 0.045f, top, leaf.Center().z});
     m.Use(kMatte, cabin.trim).Box({0.012f, -0.016f, 0}, {0.05f, 0.04f, length - 0.06f});
-    m.Tint(cabin.upholstery).Box({0, -0.14f, 0.03f}, {0.016f, 0.13f, length - 0.26f});
-    m.Tint(kPlastic).RoundedBox({-0.02f, -0.25f, 0.06f}, {0.07f, 0.045f, length * 0.42f}, 0.018f);
+    m.Tint(cabin.upholstery).Box({0, -0.125f, 0.03f}, {0.016f, 0.12f, length - 0.26f});
+    m.Tint(kPlastic).Capsule({-0.015f, -0.23f, -length * 0.1f}, {-0.015f, -0.23f, length * 0.25f}, 0.028f, 6);
     m.Use(kChrome, kBrightwork).Box({-0.012f, -0.12f, length * 0.22f}, {0.012f, 0.018f, 0.08f});
 }
 
@@ -163,6 +177,7 @@ void AddCabin(Assembly& car) {
     AddDashboard(car);
     if (!car.IsClose()) return;
     DrawRoofFittings(m, car.shape);
+    if (car.style.doors.size() > 1) DrawCentrePillars(m, car.shape);
     AddControls(car);
     AddDriverPoints(car);
 }

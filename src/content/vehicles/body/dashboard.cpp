@@ -33,7 +33,7 @@ void DrawDash(MeshBuilder& m, const BodyShape& shape) {
                            {x, top - 0.27f, screen}};
         rings.push_back(Rounded(section, 0.025f, ByDetail(shape.detail, 2, 0, 0)));
     }
-    m.Use(kMatte, shape.style.cabin.trim).Loft(rings, {.capped = true});
+    m.Use(kMatte, shape.style.cabin.trim.Shaded(0.85f)).Loft(rings, {.capped = true});
 }
 
 void DrawVent(MeshBuilder& m, Vec3 center) {
@@ -91,7 +91,7 @@ void AddBinnacle(Assembly& car) {
     };
     {
         const auto frame = m.At(face);
-        m.Use(kMatte, car.style.cabin.trim)
+        m.Use(kMatte, car.style.cabin.trim.Shaded(0.7f))
             .Loft({hood({0.34f, 0.135f}, 0), hood({0.36f, 0.15f}, -0.045f), hood({0.38f, 0.17f}, -0.04f),
                    hood({0.38f, 0.165f}, 0.06f), hood({0.34f, 0.03f}, 0.2f)});
         DrawFace(m.Tint(kCavity), {}, {0.345f, 0.14f});
@@ -116,7 +116,7 @@ void DrawConsole(MeshBuilder& m, const BodyShape& shape) {
                        {face - 0.05f, deck},        {face, deck + 0.08f},
                        {face, cabin.belt - 0.035f}, {face + 0.1f, cabin.belt - 0.035f},
                        {face + 0.1f, cabin.floor}};
-    m.Use(kMatte, kPlastic.Shaded(1.25f)).ExtrudeAcross(side, -0.115f, 0.115f, 0.01f);
+    m.Use(kMatte, shape.style.cabin.trim.Shaded(0.7f)).ExtrudeAcross(side, -0.115f, 0.115f, 0.01f);
     m.Tint(kPlastic.Shaded(0.7f))
         .Cone({0, deck, knob.z + 0.03f}, {0, deck + 0.08f, knob.z + 0.018f}, 0.055f, 0.012f, 8);
     m.Cylinder({0, deck + 0.01f, rear + 0.1f}, {0, deck + 0.06f, rear + 0.33f}, 0.015f, 6);

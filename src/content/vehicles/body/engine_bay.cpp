@@ -7,9 +7,9 @@ namespace {
 
 /// An in-line four, half a metre long, with the top of its air filter at the origin.
 void DrawEngine(MeshBuilder& m) {
-    m.Use(kMatte, kSteel.Shaded(0.6f)).Box({0, -0.24f, 0}, {0.3f, 0.24f, 0.5f});
+    m.Use(kMatte, kSteel).Box({0, -0.24f, 0}, {0.3f, 0.24f, 0.5f});
     m.Use(kGloss, Color::Hex(0xA3261E)).RoundedBox({0.02f, -0.09f, 0}, {0.19f, 0.09f, 0.48f}, 0.03f);
-    m.Use(kGloss, kPlastic).Lathe({{0.12f, -0.06f}, {0.13f, -0.012f}, {0.11f, 0}, {0, 0}}, 14, {-0.2f, 0, -0.04f});
+    m.Use(kChrome, kSteel).Lathe({{0.12f, -0.06f}, {0.13f, -0.012f}, {0.11f, 0}, {0, 0}}, 14, {-0.2f, 0, -0.04f});
     m.Use(kChrome, kBrightwork).Cylinder({0.02f, -0.05f, 0.15f}, {0.02f, -0.03f, 0.15f}, 0.025f, 8);
     for (float z : {-0.17f, -0.06f, 0.06f, 0.17f})
         m.Use(kMatte, Color::Hex(0x8A6B55))

@@ -17,6 +17,8 @@ inline constexpr auto kPlastic = platform::Color::Hex(0x1D1E21);
 inline constexpr auto kRubber = platform::Color::Hex(0x202022);
 inline constexpr auto kCavity = platform::Color::Hex(0x08080A);
 inline constexpr auto kSteel = platform::Color::Hex(0x8A8D92);
+inline constexpr auto kMirrorGlass = platform::Color::Hex(0x77828C);
+
 inline constexpr auto kBrightwork = platform::Color::Hex(0xEEF1F4);
 
 /// How finely a body is built, for the distance that it is seen from.

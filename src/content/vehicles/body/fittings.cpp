@@ -69,6 +69,12 @@ void DrawBlocks(Assembly& car) {
     }
 }
 
+/// A pressing in the panel, whose flanks catch the light.
+void DrawSwell(MeshBuilder& m, const Sheet& patch, float lift) {
+    DrawSheet(m.Use(kPaint), patch, lift);
+    DrawTrim(m, patch.Cuts(), {{-3 * lift, -0.001f}, {0, lift}});
+}
+
 void DrawVent(MeshBuilder& m, const Sheet& patch, const Feature& vent) {
     const Bounds extent = patch.Extent();
     const Vec3 across = vent.place.view == View::Top ? kForward : kUp;
@@ -91,7 +97,7 @@ void DrawFeatures(MeshBuilder& m, const BodyShape& shape, const Sheet& sheet, bo
             DrawSheet(m.Use(kMatte, kCavity), patch, close ? 0.0015f : 0.006f);
             if (close) DrawVent(m, patch, feature);
         } else if (close) {
-            DrawTrim(m.Use(kMatte, kCavity), patch.Cuts(), {{0, 0.0012f}, {0.004f, 0.0012f}});
+            feature.kind == Feature::Kind::Seam ? DrawSeam(m, patch.Cuts(), 0.005f) : DrawSwell(m, patch, feature.lift);
         }
     }
 }
@@ -136,14 +142,6 @@ void DrawGrille(MeshBuilder& m, const BodyShape& shape) {
     for (int slat = 1; slat <= grille.slats; ++slat)
         DrawPlate(Use(m, grille.coat), Band(mouth, extent.min.y + pitch * slat, pitch * 0.36f), -0.003f, 0.03f);
     DrawBead(Use(m, grille.surround), mouth.Cuts(), 0.018f, 0.009f);
-
-    const auto badge = m.At(shape.FrameAt(View::Front, {0, extent.Center().y}));
-    const float size = std::min(0.04f, extent.Size().y * 0.33f);
-    const auto shield = [](float r) {
-        return Outline{{0, -r}, {r * 0.8f, -r * 0.3f}, {r * 0.8f, r * 0.75f}, {0, r * 0.75f}};
-    };
-    m.Use(kChrome, kBrightwork).Extrude(shield(size), -0.01f, 0.008f);
-    m.Use(kGloss, Color::Hex(0xD9821A)).Extrude(shield(size * 0.72f), 0, 0.01f);
 }
 
 void DrawMirror(MeshBuilder& m, const BodyShape& shape) {
@@ -153,12 +151,12 @@ void DrawMirror(MeshBuilder& m, const BodyShape& shape) {
     if (shape.detail != Detail::Close) return void(Use(m, shape.style.mirrors).Box({}, size));
     Use(m, shape.style.mirrors).RoundedBox({}, size, 0.024f);
     m.Use(kMatte, kPlastic).RoundedBox({-0.085f, 0.022f - size.y / 2, 0}, {0.1f, 0.036f, 0.05f}, 0.012f);
-    m.Use(kChrome, Color::Hex(0xB9C6D2))
-        .Extrude(RoundedRectangle(Vec2{size} - 0.028f, 0.014f, 2), -size.z / 2 - 0.001f, 0);
+    m.Use(kChrome, kMirrorGlass).Extrude(RoundedRectangle(Vec2{size} - 0.028f, 0.014f, 2), -size.z / 2 - 0.001f, 0);
 }
 
 Vec3 TailpipeTip(const BodyShape& shape, float x) {
-    return {x, shape.style.floor + 0.015f, shape.Tip(kRearEnd) - 0.02f};
+    const float z = shape.style.tub.rear.Evaluate(0) - 0.08f;
+    return {x, shape.style.floor + shape.style.tub.tuck.Evaluate(z) - 0.012f, z};
 }
 
 void DrawExhaust(MeshBuilder& m, const BodyShape& shape) {
@@ -166,7 +164,7 @@ void DrawExhaust(MeshBuilder& m, const BodyShape& shape) {
         const auto frame = m.At(TailpipeTip(shape, x));
         m.Use(kChrome, kBrightwork).Lathe({{0.028f, -0.2f}, {0.03f, 0}, {0.025f, 0}}, 12, {}, -kForward);
         m.Use(kMatte, kCavity).Lathe({{0.025f, 0}, {0.025f, -0.06f}, {0, -0.06f}}, 12, {}, -kForward);
-        m.Use(kMatte, kSteel.Shaded(0.5f)).Cylinder({0, 0.01f, 0.2f}, {0, 0.01f, 0.55f}, 0.065f, 8);
+        m.Use(kMatte, kSteel.Shaded(0.5f)).Cylinder({0, 0, 0.2f}, {0, -0.02f, 0.5f}, 0.055f, 8);
     }
 }
 

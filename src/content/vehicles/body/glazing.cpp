@@ -10,7 +10,7 @@ constexpr float kLiningDepth = 0.024f;
 constexpr float kSurroundWidth = 0.014f;
 
 Outline RoundedFor(const BodyShape& shape, const Outline& outline, float share = 1) {
-    return Rounded(outline, shape.style.windows.radius * share, ByDetail(shape.detail, 3, 0, 0));
+    return Rounded(outline, shape.style.windows.radius * share, ByDetail(shape.detail, share > 1 ? 4 : 2, 0, 0));
 }
 
 Region InSideView(const BodyShape& shape, const Outline& outline) {
@@ -45,7 +45,7 @@ Region EndPane(const BodyShape& shape, End end) {
     const WindowStyle& windows = shape.style.windows;
     const Volume& canopy = shape.style.canopy;
     Outline corners;
-    for (float level : {windows.levels.from + 0.03f, windows.levels.to}) {
+    for (float level : {windows.levels.from + 0.03f, windows.levels.to + 0.03f}) {
         const float x = canopy.Corner(end, level).x - (end == kFrontEnd ? windows.screenPillar : windows.backPillar);
         corners.insert(corners.end(), {{x, level * canopy.Height()}, {-x, level * canopy.Height()}});
     }

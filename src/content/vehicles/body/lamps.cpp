@@ -7,7 +7,7 @@ namespace content {
 namespace {
 
 constexpr float kSocketDepth = 0.055f;
-constexpr float kRibHeight = 0.024f;
+constexpr float kRibHeight = 0.032f;
 
 /// Tilts and shades each rib as though it were a rounded prism.
 void DrawRibbedLens(MeshBuilder& m, const Sheet& lens) {
@@ -37,7 +37,7 @@ void AddLamp(Assembly& car, Sheet& tub, const LampStyle& lamp, int number) {
 
     clear ? DrawSheet(m, lens) : DrawRibbedLens(m, lens);
     DrawRecess(car["Shell"].Use(kMatte, kCavity), lens, kSocketDepth);
-    DrawBead(car["Shell"].Use(kMatte, kPlastic), lens.Cuts(), 0.012f, 0.006f);
+    DrawBead(car["Shell"].Use(kMatte, kPlastic), lens.Cuts(), 0.009f, 0.005f);
     if (!clear) return;
     const Piece mount{.name = fmt::format("Headlamp{}", number), .pose = {pose.position}, .symmetry = Symmetry::Pair};
     DrawHeadlamp(car.AddFitting(Fitting::Headlamp, mount), car.shape, lamp);
@@ -58,8 +58,8 @@ Color LensOf(LampKind kind) {
 void DrawHeadlamp(MeshBuilder& m, const BodyShape& shape, const LampStyle& lamp) {
     const Sheet lens = shape.tub.Copy(shape.RegionOf(lamp.place));
     const Bounds extent = lens.Extent();
-    DrawSheet(m.Use(kGloss, kSteel), lens, -0.048f);
-    DrawTrim(m.Use(kChrome, kBrightwork), lens.Border(), {{0.004f, -0.001f}, {0.011f, -0.004f}, {0.016f, -0.048f}});
+    DrawSheet(m.Use(kMatte, kPlastic), lens, -0.048f);
+    DrawTrim(m.Use(kChrome, kBrightwork), lens.Border(), {{0.004f, -0.001f}, {0.011f, -0.004f}, {0.011f, -0.012f}});
 
     const float pitch = (extent.Size().x - 0.02f) / lamp.bowls, radius = std::min(pitch, extent.Size().y - 0.014f) / 2;
     for (int bowl = 0; bowl < lamp.bowls; ++bowl) {
@@ -68,9 +68,10 @@ void DrawHeadlamp(MeshBuilder& m, const BodyShape& shape, const LampStyle& lamp)
         m.Use(kChrome, kBrightwork)
             .Lathe({{radius, -0.048f}, {radius, -0.009f}, {radius * 0.9f, -0.007f}, {radius * 0.84f, -0.014f}}, 16, {},
                    kForward);
-        m.Use(kGloss, LensOf(lamp.kind))
-            .Lathe({{radius * 0.84f, -0.014f}, {radius * 0.6f, -0.034f}, {0, -0.046f}}, 16, {}, kForward);
-        m.Use(kChrome, kBrightwork).Sphere({0, 0, -0.028f}, radius * 0.27f, 8);
+        m.Use(kGloss, kWhite).Lathe({{radius * 0.84f, -0.014f}, {radius * 0.6f, -0.03f}}, 16, {}, kForward);
+        m.Use(kChrome, kBrightwork).Lathe({{radius * 0.6f, -0.03f}, {0, -0.046f}}, 16, {}, kForward);
+        m.Use(kGloss, Color::Hex(0xFFF6DC))
+            .Lathe({{radius * 0.26f, -0.04f}, {radius * 0.2f, -0.022f}, {0, -0.018f}}, 8, {}, kForward);
     }
 }
 

@@ -3,13 +3,10 @@
 namespace content {
 namespace {
 
-constexpr float kShutLine = 0.007f;
+constexpr float kShutLine = 0.006f;
+constexpr Color kBayLining = Color::Hex(0x45474C);
 constexpr float kDoorFrame = 0.022f;  ///< how far a door reaches past its glass
-constexpr float kDoorAngle = -62, kHoodAngle = -52, kTrunkAngle = 72;
-
-void DrawShutLines(MeshBuilder& m, const std::vector<SkinLine>& lines) {
-    DrawTrim(m.Use(kMatte, kCavity), lines, {{-0.001f, 0.0012f}, {kShutLine, 0.0012f}});
-}
+constexpr float kDoorAngle = -62, kHoodAngle = -52, kTrunkAngle = 72, kTailgateAngle = 88;
 
 /// Flattens the tub's side onto the plane of the door cards.
 SkinMap OntoCard(const BodyShape& shape) {
@@ -24,6 +21,13 @@ SkinMap OntoCard(const BodyShape& shape) {
 void DrawCabinWall(Assembly& car, MeshBuilder& m, const Sheet& wall) {
     if (car.IsFar()) return;
     DrawLining(m.Use(kMatte, car.style.cabin.trim), wall, OntoCard(car.shape));
+}
+
+/// The flat inside of a door.
+void DrawCard(MeshBuilder& m, const BodyShape& shape, const SkinLine& border) {
+    Path card;
+    for (const SkinPoint& point : border.points) card.push_back(OntoCard(shape)(point).position);
+    m.Use(kMatte, shape.style.cabin.trim).Polygon({card.rbegin(), card.rend()});
 }
 
 void OpenCabin(const BodyShape& shape, Sheet& tub) {
@@ -49,15 +53,16 @@ void AddDoor(Assembly& car, PanelSkin& skin, const std::string& name, Span along
     MeshBuilder& m =
         car.Add({.name = name, .pose = {hinge}, .symmetry = Symmetry::Pair, .hingeAxis = kUp, .openAngle = kDoorAngle});
     DrawSheet(m.Use(kPaint), door.tub);
-    DrawCabinWall(car, m, door.tub);
+
     DrawGlazed(car, name, door.canopy, Symmetry::Pair);
     DrawFeatures(m, car.shape, door.tub);
+    const auto border = door.tub.Border();
+    for (const SkinLine& line : border) DrawCard(m, car.shape, line);
     if (!car.IsClose()) return;
 
-    const auto border = door.tub.Border();
     DrawJambs(m.Use(kPaint), border, OntoCard(car.shape));
-    DrawShutLines(m, border);
-    DrawShutLines(m, door.canopy.Cuts());
+    DrawSeam(m, border, kShutLine);
+    DrawSeam(m, door.canopy.Cuts(), kShutLine);
     DrawDoorFurniture(m, car.shape, door.tub);
 }
 
@@ -81,9 +86,9 @@ void DrawLid(Assembly& car, MeshBuilder& m, const PanelSkin& lid, const Opening&
     const auto border = lid.tub.Border();
     DrawJambs(m.Use(kPaint), border, Sunk(0.018f));
     DrawLining(m.Use(kMatte, kPlastic.Shaded(1.6f)), lid.tub, Sunk(0.018f));
-    DrawShutLines(m, border);
-    DrawShutLines(m, lid.canopy.Cuts());
-    if (opening.floor > 0) DrawBay(car["Shell"].Use(kMatte, kPlastic.Shaded(1.5f)), car.shape, lid.tub, opening.floor);
+    DrawSeam(m, border, kShutLine);
+    DrawSeam(m, lid.canopy.Cuts(), kShutLine);
+    if (opening.floor > 0) DrawBay(car["Shell"].Use(kMatte, kBayLining), car.shape, lid.tub, opening.floor);
 }
 
 void AddHood(Assembly& car, Sheet& tub, const Opening& opening) {
@@ -104,7 +109,7 @@ void AddTrunk(Assembly& car, PanelSkin& skin, const Opening& opening) {
                               .pose = {HingeOf(lid.Both(), kRearEnd)},
                               .symmetry = Symmetry::Half,
                               .hingeAxis = kRight,
-                              .openAngle = kTrunkAngle});
+                              .openAngle = opening.floor > 0 ? kTrunkAngle : kTailgateAngle});
     DrawLid(car, m, lid, opening);
     DrawGlazed(car, "Trunk", lid.canopy, Symmetry::Half);
 }
@@ -150,7 +155,7 @@ void AddPanels(Assembly& car) {
     }
     if (style.bed) {
         const Sheet mouth = skin.tub.Take(RegionOf(*style.bed, car.shape.detail));
-        DrawBay(car["Shell"].Use(kMatte, kPlastic.Shaded(1.5f)), car.shape, mouth, style.bed->floor);
+        DrawBay(car["Shell"].Use(kMatte, kBayLining), car.shape, mouth, style.bed->floor);
     }
     skin.tub.Add(aroundArches);
     DrawShell(car, skin);

@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 
+#include "content/vehicles/body/finish.h"
+
 namespace content {
 namespace {
 
@@ -84,6 +86,11 @@ void DrawBead(MeshBuilder& m, const std::vector<SkinLine>& lines, float width, f
 void DrawPlate(MeshBuilder& m, const Sheet& sheet, float lift, float thickness) {
     DrawSheet(m, sheet, lift);
     DrawTrim(m, sheet.Border(), {{0, lift - thickness}, {0, lift}});
+}
+
+void DrawSeam(MeshBuilder& m, const std::vector<SkinLine>& lines, float width) {
+    // It stands a little proud, or the flat triangles of a curved panel would cut through it.
+    DrawTrim(m.Use(kMatte, kCavity), lines, {{-0.001f, 0.0022f}, {width - 0.001f, 0.0022f}});
 }
 
 void DrawRecess(MeshBuilder& m, const Sheet& sheet, float depth) {

@@ -27,6 +27,8 @@ void DrawTrim(MeshBuilder& m, const std::vector<SkinLine>& lines, const Outline&
 void DrawBead(MeshBuilder& m, const std::vector<SkinLine>& lines, float width, float height);
 /// The sheet as a plate whose face is `lift` above the skin, with sides `thickness` deep.
 void DrawPlate(MeshBuilder& m, const Sheet& sheet, float lift, float thickness);
+/// A thin dark line just inside a border, in the matt finish.
+void DrawSeam(MeshBuilder& m, const std::vector<SkinLine>& lines, float width);
 /// The sheet as the bottom of a hollow.
 void DrawRecess(MeshBuilder& m, const Sheet& sheet, float depth);
 /// The horizontal band of a sheet around a height.

@@ -104,6 +104,11 @@ private:
     Volume ReadTub(DataNode node) const {
         Volume tub = ReadVolume(node);
         tub.base = [floor = Y(node["floor"])](float, float) { return floor; };
+        const Vec2 tuck = node["tuck"].Vector2();
+        const auto axles = file["wheels"]["axles"].Floats();
+        const float arch = file["wheels"]["radius"].Float() * wheelScale;
+        tub.tuck = Curve::Linear(
+            {{-size.z / 2, tuck.y}, {Z(axles.back()) - arch, 0}, {Z(axles.front()) + arch, 0}, {size.z / 2, tuck.x}});
         return tub;
     }
 
@@ -195,8 +200,8 @@ private:
             style.lamps.push_back({kKinds[lamp["kind"].OneOf({"head", "tail", "brake", "turn", "reverse"})],
                                    ReadMarking(lamp), lamp["bowls"].IntOr(0)});
         for (DataNode node : file["features"].Items())
-            style.features.push_back({Feature::Kind(node["kind"].OneOf({"plate", "seam", "vent"})), ReadMarking(node),
-                                      node["coat"] ? ReadCoat(node["coat"]) : Coat{kMatte, kPlastic},
+            style.features.push_back({Feature::Kind(node["kind"].OneOf({"plate", "seam", "vent", "swell"})),
+                                      ReadMarking(node), node["coat"] ? ReadCoat(node["coat"]) : Coat{kMatte, kPlastic},
                                       node["lift"].FloatOr(0.004f), node["paired"].BoolOr(true)});
         for (DataNode node : file["blocks"].Items()) {
             const Vec3 from = Point(node["from"].Vector3()), to = Point(node["to"].Vector3());

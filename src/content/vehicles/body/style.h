@@ -38,7 +38,7 @@ struct LampStyle {
 
 /// A vent, flap, rubbing strip or the like.
 struct Feature {
-    enum class Kind { Plate, Seam, Vent } kind;
+    enum class Kind { Plate, Seam, Vent, Swell } kind;
     Marking place;
     Coat coat;
     float lift = 0;

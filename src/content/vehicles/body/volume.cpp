@@ -24,7 +24,7 @@ struct Divisions {
     Divisions(const Volume& volume, Detail detail)
         : across(ByDetail(detail, 5, 2, 1)),
           along(std::ceil((volume.front.Evaluate(0.5f) - volume.rear.Evaluate(0.5f)) /
-                          ByDetail(detail, 0.16f, 0.62f, 1.2f))),
+                          ByDetail(detail, 0.2f, 0.62f, 1.2f))),
           corner(ByDetail(detail, 4, 2, 1)),
           edge(ByDetail(detail, 3, 1, 1)) {}
 };
@@ -80,7 +80,8 @@ Vec3 Place(const Volume& volume, Station station, Row row, Vec2 shift = {}) {
     const float z =
         flat.y - Square(flat.x / half) * along * along * along * (along > 0 ? volume.frontBow : volume.rearBow);
     const float x = flat.x * volume.plan.Evaluate(z);
-    return {x, glm::mix(volume.base(x, z), volume.TopAt(x, z), row.level), z};
+    const float tuck = volume.tuck.Evaluate(z) * Square(Square(1 - row.level));
+    return {x, glm::mix(volume.base(x, z), volume.TopAt(x, z), row.level) + tuck, z};
 }
 
 SkinPoint PointAt(const Volume& volume, Station station, Row row) {

@@ -18,6 +18,7 @@ struct Volume {
     Curve rear;
     Curve top;  ///< z to y, on the centre line
     std::function<float(float x, float z)> base;
+    Curve tuck;          ///< z to how far the foot of the walls is drawn up, as under the overhangs
     float corner = 0;    ///< radius of the four corners, seen from above
     float edge = 0;      ///< radius between the walls and the top; less than `corner`
     float crown = 0;     ///< how much lower the top is at the sides

@@ -12,10 +12,9 @@ int Sides(const BodyShape& shape) { return ByDetail(shape.detail, 28, 12, 8); }
 void DrawShoulderNotches(MeshBuilder& m, const BodyShape& shape) {
     const float r = shape.style.wheels.radius + 0.0008f, half = shape.style.wheels.width / 2;
     m.Use(kMatte, kCavity).Around(kRight, Sides(shape), [&] {
-        m.Quad({half * 0.4f, r, -0.004f}, {half * 0.4f, r, 0.004f}, {half * 0.74f, r - 0.003f, 0.004f},
-               {half * 0.74f, r - 0.003f, -0.004f});
-        m.Quad({half * 0.74f, r - 0.003f, -0.004f}, {half * 0.74f, r - 0.003f, 0.004f},
-               {half * 0.95f, r - 0.02f, 0.004f}, {half * 0.95f, r - 0.02f, -0.004f});
+        m.Triangle({half * 0.3f, r, 0}, {half * 0.74f, r - 0.001f, 0.004f}, {half * 0.74f, r - 0.001f, -0.004f});
+        m.Quad({half * 0.74f, r - 0.001f, -0.004f}, {half * 0.74f, r - 0.001f, 0.004f},
+               {half * 0.95f, r - 0.019f, 0.004f}, {half * 0.95f, r - 0.019f, -0.004f});
     });
 }
 
@@ -28,10 +27,9 @@ void DrawTyre(MeshBuilder& m, const BodyShape& shape) {
 
     m.Lathe({{0, -half * 0.8f},
              {r - 0.025f, -half},
-             {r - 0.003f, -half * 0.74f},
-             {r, -half * 0.3f},
-             {r, half * 0.3f},
-             {r - 0.003f, half * 0.74f},
+             {r - 0.001f, -half * 0.74f},
+             {r, 0},
+             {r - 0.001f, half * 0.74f},
              {r - 0.02f, half * 0.94f},
              {bulge, half * 1.04f},
              {rim, half * 0.88f}},
@@ -40,7 +38,7 @@ void DrawTyre(MeshBuilder& m, const BodyShape& shape) {
         m.Tint(kCavity).Lathe({{r + 0.0006f, x - 0.005f}, {r + 0.0006f, x + 0.005f}}, Sides(shape), {}, kRight);
     DrawShoulderNotches(m, shape);
     m.Tint(kCavity).Lathe({{rim, half * 0.88f}, {rim * 0.9f, 0}, {0, 0}}, 14, {}, kRight);
-    m.Use(kMatte, kSteel.Shaded(0.62f)).Lathe({{rim * 0.74f, 0}, {rim * 0.74f, 0.014f}, {0, 0.014f}}, 14, {}, kRight);
+    m.Use(kMatte, kSteel.Shaded(0.42f)).Lathe({{rim * 0.74f, 0}, {rim * 0.74f, 0.014f}, {0, 0.014f}}, 14, {}, kRight);
 }
 
 void DrawSpoke(MeshBuilder& m, const WheelStyle& wheel) {
@@ -68,7 +66,7 @@ void AddWheel(Assembly& car, int axle) {
     DrawRim(rim, car.shape);
     if (!car.IsClose()) return;
     const auto atCaliper = hub.At(pose.position, Euler(axle == 0 ? -70 : 70, 0, 0));
-    hub.Use(kMatte, Color::Hex(0x7A2A20))
+    hub.Use(kMatte, Color::Hex(0x5E2820))
         .Box({0.014f, wheel.rimRadius * 0.64f, 0}, Vec3{0.2f, 0.3f, 0.55f} * wheel.rimRadius);
 }
 
@@ -92,7 +90,7 @@ void DrawRim(MeshBuilder& m, const BodyShape& shape) {
                         {r * 0.84f, face - 0.02f},
                         {r * 0.83f, 0.01f}},
                        Sides(shape), {}, kRight);
-    m.Around(kRight, wheel.spokes, [&] { DrawSpoke(m, wheel); });
+    m.Tint(kWhite.Shaded(0.8f)).Around(kRight, wheel.spokes, [&] { DrawSpoke(m, wheel); });
     m.Lathe({{r * 0.43f, face - 0.03f},
              {r * 0.4f, face - 0.003f},
              {r * 0.18f, face - 0.002f},
