@@ -1,6 +1,7 @@
 #include "content/vehicles/body.h"
 
 #include <filesystem>
+#include <set>
 
 #include "platform/core/data_file.h"
 #include "platform/render/mesh_renderer.h"
@@ -32,7 +33,10 @@ TEST_F(Bodies, EveryStyleBuildsAWholeCar) {
             EXPECT_TRUE(lamp.kind != LampKind::TurnLeft || lamp.object->Position().x < 0);
         for (LampKind kind : {LampKind::Head, LampKind::Brake, LampKind::TurnLeft})
             EXPECT_GE(std::ranges::count(body.lamps, kind, &BodyLamp::kind), 2);
-        EXPECT_GE(body.glass.size(), 3u);
+        std::set<std::string> panes;
+        for (const auto& pane : body.glass)
+            EXPECT_TRUE(panes.insert(pane->name).second) << "a cut runs through " << pane->name;
+        EXPECT_TRUE(panes.contains("Windscreen"));
         EXPECT_TRUE(body.bounds.Contains(body.cabin.eye->Position()));
         ExpectPanelsOpenOutwards(body);
     }

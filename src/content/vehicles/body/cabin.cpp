@@ -46,23 +46,36 @@ void DrawRearSeat(MeshBuilder& m, const BodyShape& shape, float z) {
     const float top = shape.style.tub.TopAt(cabin.halfWidth, z), half = shape.WellWall() - 0.01f;
     DrawSeat(m, shape, hip, 2 * half, top - hip.y + 0.17f);
     if (!shape.style.cabin.shelf) return;
-    const Span shelf{cabin.along.from + 0.04f, z - 0.27f};
-    m.Use(kMatte, shape.style.cabin.trim)
-        .Box({0, top - 0.035f, shelf.Middle()}, {2 * cabin.halfWidth, 0.02f, shelf.Size()});
+    const Vec3 corner = shape.style.canopy.Corner(kRearEnd, 0);
+    const Span shelf{corner.z - 0.01f, z - 0.27f};
+    m.Use(kMatte, shape.style.cabin.trim).Box({0, top - 0.035f, shelf.Middle()}, {2 * corner.x, 0.02f, shelf.Size()});
     m.Box({0, (top + cabin.floor) / 2 - 0.02f, z - 0.34f}, {2 * half, top - cabin.floor - 0.04f, 0.02f});
 }
 
+/// The floor and the walls across either end. Beside a wheel they are only as wide as the space between the wells.
 void DrawFloor(MeshBuilder& m, const BodyShape& shape) {
     const CabinLayout& cabin = shape.cabin;
-    const Span door = shape.style.doors[0];
-    const float front = std::min(cabin.along.to, shape.style.wheels.axles[0] - shape.style.wheels.radius - 0.07f);
-    const bool clearOfWheels = cabin.along.to < shape.style.wheels.axles[0] - shape.style.wheels.radius - 0.05f;
+    const WheelStyle& wheels = shape.style.wheels;
+    const auto widthAt = [&](float z) {
+        const auto beside = [&](float axle) { return std::abs(axle - z) < wheels.radius + wheels.archGap + 0.02f; };
+        return 2 * (std::ranges::any_of(wheels.axles, beside) ? shape.WellWall() - 0.005f : cabin.halfWidth + 0.01f);
+    };
+    const auto wall = [&](float z) {
+        const Span height{cabin.floor, shape.style.tub.TopAt(cabin.halfWidth, z) - 0.04f};
+        m.Box({0, height.Middle(), z}, {widthAt(z), height.Size(), 0.02f});
+    };
+    const Span along{std::max(cabin.along.from, shape.style.tub.Corner(kRearEnd, 0).z + 0.1f),
+                     std::min(cabin.along.to, shape.style.tub.Corner(kFrontEnd, 0).z - 0.1f)};
     m.Use(kMatte, shape.style.cabin.trim.Shaded(0.7f));
-    m.Box({0, cabin.floor - 0.01f, cabin.along.Middle()}, {2 * shape.WellWall(), 0.02f, cabin.along.Size()});
-    if (front > door.from)
-        m.Box({0, cabin.floor - 0.012f, (door.from + front) / 2}, {2 * cabin.halfWidth, 0.02f, front - door.from});
-    m.Box({0, (cabin.floor + cabin.belt) / 2 - 0.05f, cabin.along.to - 0.01f},
-          {2 * (clearOfWheels ? cabin.halfWidth + 0.01f : shape.WellWall()), cabin.belt - cabin.floor - 0.1f, 0.02f});
+    wall(along.to);
+    if (!shape.style.trunk) wall(along.from);
+
+    const int planks = std::ceil(along.Size() / ByDetail(shape.detail, 0.1f, 0.3f, 0.3f));
+    for (int plank = 0; plank < planks; ++plank) {
+        const float from = Lerp(along.from, along.to, float(plank) / planks), to = from + along.Size() / planks;
+        const float x = std::min(widthAt(from), widthAt(to)) / 2, y = cabin.floor;
+        m.Quad({-x, y, to}, {x, y, to}, {x, y, from}, {-x, y, from});
+    }
 }
 
 void DrawRoofFittings(MeshBuilder& m, const BodyShape& shape) {

@@ -13,6 +13,15 @@ Outline RoundedFor(const BodyShape& shape, const Outline& outline, float share =
     return Rounded(outline, shape.style.windows.radius * share, ByDetail(shape.detail, share > 1 ? 4 : 2, 0, 0));
 }
 
+/// The frame of a door or tailgate around its glass, which runs on down to the foot of the canopy.
+Outline FrameAround(const Outline& glass, float margin) {
+    const float foot = std::ranges::min(glass, {}, &Vec2::y).y;
+    Outline frame = Inset(glass, -margin);
+    for (Vec2& corner : frame)
+        if (corner.y < foot) corner.y = -0.05f;
+    return frame;
+}
+
 Region InSideView(const BodyShape& shape, const Outline& outline) {
     return Region::Within(View::Side, outline, shape.style.canopy.Height()).Beyond(kRight, 0.2f);
 }
@@ -41,7 +50,7 @@ std::vector<Region> SidePanes(const BodyShape& shape) {
     return panes;
 }
 
-Region EndPane(const BodyShape& shape, End end) {
+Outline EndGlass(const BodyShape& shape, End end) {
     const WindowStyle& windows = shape.style.windows;
     const Volume& canopy = shape.style.canopy;
     Outline corners;
@@ -49,8 +58,13 @@ Region EndPane(const BodyShape& shape, End end) {
         const float x = canopy.Corner(end, level).x - (end == kFrontEnd ? windows.screenPillar : windows.backPillar);
         corners.insert(corners.end(), {{x, level * canopy.Height()}, {-x, level * canopy.Height()}});
     }
+    return ConvexHull(corners);
+}
+
+Region InEndView(const BodyShape& shape, End end, const Outline& outline) {
+    const Volume& canopy = shape.style.canopy;
     const float middle = (canopy.front.Evaluate(1) + canopy.rear.Evaluate(1)) / 2;
-    return Region::Within(View::Front, RoundedFor(shape, ConvexHull(corners), 1.3f), canopy.Height())
+    return Region::Within(View::Front, RoundedFor(shape, outline, 1.3f), canopy.Height())
         .Beyond(kForward * float(end), middle * float(end));
 }
 
@@ -66,12 +80,11 @@ void AddPane(Assembly& car, const std::string& parent, const std::string& name, 
 }
 
 void AddEndPane(Assembly& car, const std::string& piece, Sheet& canopy, End end) {
-    const Sheet glass = canopy.Take(EndPane(car.shape, end));
+    const Sheet glass = canopy.Take(InEndView(car.shape, end, EndGlass(car.shape, end)));
     AddPane(car, piece, end == kFrontEnd ? "Windscreen" : "RearWindow", glass, Symmetry::Half);
     if (!car.IsClose()) return;
     const auto edge = glass.Cuts();
-    DrawTrim(car[piece].Use(kMatte, kPlastic), edge,
-             {{-0.012f, 0.002f}, {0.004f, 0.003f}, {0.016f, -kPaneDepth}, {0.016f, -0.02f}, {0, -kLiningDepth}});
+    DrawTrim(car[piece].Use(kMatte, kPlastic), edge, {{-0.012f, 0.003f}, {0.016f, 0}, {0, -kLiningDepth}});
     DrawBead(Use(car[piece], car.style.windows.surround), edge, 0.013f, 0.008f);
 }
 
@@ -90,13 +103,12 @@ void AddWindowText(Assembly& car, const std::string& name, const std::string& pa
 }  // namespace
 
 Outline SideGlass(const BodyShape& shape, float margin) {
-    Outline glass = Inset(SharpSideGlass(shape), -margin);
-    if (margin <= 0) return RoundedFor(shape, glass);
-    // A door's frame runs on down into the door.
-    const float foot = shape.style.windows.levels.from * shape.style.canopy.Height();
-    for (Vec2& corner : glass)
-        if (corner.y < foot) corner.y = -0.01f;
-    return RoundedFor(shape, glass);
+    const Outline glass = SharpSideGlass(shape);
+    return RoundedFor(shape, margin > 0 ? FrameAround(glass, margin) : glass);
+}
+
+Region TailgateFrame(const BodyShape& shape) {
+    return InEndView(shape, kRearEnd, FrameAround(EndGlass(shape, kRearEnd), 0.025f));
 }
 
 void DrawGlazed(Assembly& car, const std::string& piece, Sheet canopy, Symmetry symmetry) {

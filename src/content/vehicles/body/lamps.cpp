@@ -37,7 +37,7 @@ void AddLamp(Assembly& car, Sheet& tub, const LampStyle& lamp, int number) {
 
     clear ? DrawSheet(m, lens) : DrawRibbedLens(m, lens);
     DrawRecess(car["Shell"].Use(kMatte, kCavity), lens, kSocketDepth);
-    DrawBead(car["Shell"].Use(kMatte, kPlastic), lens.Cuts(), 0.009f, 0.005f);
+    DrawBead(car["Shell"].Use(kMatte, kPlastic), lens.Cuts(), 0.014f, 0.006f);
     if (!clear) return;
     const Piece mount{.name = fmt::format("Headlamp{}", number), .pose = {pose.position}, .symmetry = Symmetry::Pair};
     DrawHeadlamp(car.AddFitting(Fitting::Headlamp, mount), car.shape, lamp);
@@ -51,7 +51,7 @@ Color GlowOf(LampKind kind) {
 }
 
 Color LensOf(LampKind kind) {
-    constexpr std::uint32_t kLenses[]{0xE4EBF0, 0x9E0B10, 0xB80D12, 0xF28410, 0xF28410, 0xD9DCDE};
+    constexpr std::uint32_t kLenses[]{0xE4EBF0, 0x70080C, 0x8E0A10, 0xF28410, 0xF28410, 0xD9DCDE};
     return Color::Hex(kLenses[int(kind)]);
 }
 

@@ -103,8 +103,8 @@ void AddHood(Assembly& car, Sheet& tub, const Opening& opening) {
 
 /// A lid that opens into the cabin is a tailgate, and takes the back of the canopy with it.
 void AddTrunk(Assembly& car, PanelSkin& skin, const Opening& opening) {
-    const Region region = RegionOf(opening, car.shape.detail);
-    const PanelSkin lid = opening.floor > 0 ? PanelSkin{skin.tub.Take(region)} : skin.Take(region);
+    PanelSkin lid{skin.tub.Take(RegionOf(opening, car.shape.detail))};
+    if (opening.floor == 0) lid.canopy = skin.canopy.Take(TailgateFrame(car.shape));
     MeshBuilder& m = car.Add({.name = "Trunk",
                               .pose = {HingeOf(lid.Both(), kRearEnd)},
                               .symmetry = Symmetry::Half,
@@ -141,7 +141,7 @@ void AddPanels(Assembly& car) {
     PanelSkin skin{car.shape.tub, car.shape.canopy};
     car.Add({.name = "Shell", .symmetry = Symmetry::Half});
     DrawFeatures(car.Add({.name = "Trim"}), car.shape, car.shape.skin, false);
-    OpenCabin(car.shape, skin.tub);
+    if (!car.IsFar()) OpenCabin(car.shape, skin.tub);
     AddLamps(car, skin.tub);
     const Sheet aroundArches = AddArches(car, skin.tub);
     if (!car.IsFar()) {

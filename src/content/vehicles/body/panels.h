@@ -11,7 +11,6 @@ namespace content {
 struct PanelSkin {
     Sheet tub, canopy;
 
-    PanelSkin Take(const Region& region) { return {tub.Take(region), canopy.Take(region)}; }
     Sheet Both() const;
 };
 
@@ -24,6 +23,8 @@ void DrawBay(MeshBuilder& m, const BodyShape& shape, const Sheet& lid, float flo
 
 /// All the glass of a side with the posts between, larger by `margin`, in the canopy's levelled side view.
 Outline SideGlass(const BodyShape& shape, float margin = 0);
+/// The part of the canopy that lifts with a tailgate.
+Region TailgateFrame(const BodyShape& shape);
 /// Cuts the windows that lie in a piece's canopy into panes, and draws what is left, with its lining.
 void DrawGlazed(Assembly& car, const std::string& piece, Sheet canopy, Symmetry symmetry);
 void AddWindowTexts(Assembly& car);

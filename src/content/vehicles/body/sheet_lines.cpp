@@ -6,7 +6,7 @@ namespace content {
 namespace {
 
 constexpr float kJoinDistance = 0.002f;
-constexpr float kStraightEnough = 0.001f;
+constexpr float kStraightEnough = 0.0006f;
 constexpr float kLongestSpan = 0.3f;  ///< so that trim follows a dent
 
 /// Removes and gives the edge whose `end` is nearest to `point`, if any is near enough to join it.

@@ -20,6 +20,15 @@ Coat ReadCoat(DataNode node) {
             items.size() > 1 ? items[1].Colour() : kWhite};
 }
 
+/// A smooth profile whose end spans are single arcs, so that reflections do not waver there.
+Curve Faired(const Outline& points) {
+    Curve curve = Curve::Smooth(points);
+    auto& keys = curve.keys;
+    keys.front().outTangent = 2 * keys.front().outTangent - keys[1].inTangent;
+    keys.back().inTangent = 2 * keys.back().inTangent - keys.end()[-2].outTangent;
+    return curve;
+}
+
 /// An optional value or table is switched off with `false`, since a style inherits every key that it lacks.
 bool IsOn(DataNode node) { return node && !node.IsFalse(); }
 
@@ -76,7 +85,7 @@ private:
         if (points.size() < 2 || !std::ranges::is_sorted(points, {}, &Vec2::x))
             node.Fail("expected two or more points in rising order");
         for (Vec2& point : points) point = fit(point);
-        return Curve::Smooth(points);
+        return Faired(points);
     }
     Curve Heights(DataNode node) const {
         return Profile(node, [&](Vec2 p) { return Vec2{Z(p.x), p.y * scale.y}; });

@@ -66,15 +66,18 @@ Sheet AddArches(Assembly& car, Sheet& tub) {
 
 void DrawBay(MeshBuilder& m, const BodyShape& shape, const Sheet& lid, float floor) {
     const Bounds extent = lid.Extent();
+    const Span along{extent.min.z + 0.09f, extent.max.z - 0.12f};
+    const float wall = std::max(shape.WellWall(), extent.max.x - 0.06f);
+    m.Quad({0, floor, along.to}, {wall, floor, along.to}, {wall, floor, along.from}, {0, floor, along.from});
     for (const SkinLine& rim : lid.Border()) {
         const Path top = rim.Positions();
         Path ledge, bottom;
         for (Vec3 point : top) {
-            const float z = Clamp(point.z, extent.min.z + 0.09f, extent.max.z - 0.12f);
+            const float z = Clamp(point.z, along.from, along.to);
             ledge.push_back({std::min(point.x, extent.max.x - 0.03f), point.y - 0.03f, z});
-            bottom.push_back({std::min(point.x, std::max(shape.WellWall(), extent.max.x - 0.06f)), floor, z});
+            bottom.push_back({std::min(point.x, wall), floor, z});
         }
-        m.Loft({ledge, bottom}, {.closed = false}).Polygon(bottom);
+        m.Loft({ledge, bottom}, {.closed = false});
         m.Use(kPaint).Loft({top, ledge}, {.closed = false});
     }
 }

@@ -22,9 +22,9 @@ struct Divisions {
     int across, along, corner, edge;
 
     Divisions(const Volume& volume, Detail detail)
-        : across(ByDetail(detail, 5, 2, 1)),
+        : across(ByDetail(detail, 4, 2, 1)),
           along(std::ceil((volume.front.Evaluate(0.5f) - volume.rear.Evaluate(0.5f)) /
-                          ByDetail(detail, 0.2f, 0.62f, 1.2f))),
+                          ByDetail(detail, 0.22f, 0.62f, 1.2f))),
           corner(ByDetail(detail, 4, 2, 1)),
           edge(ByDetail(detail, 3, 1, 1)) {}
 };
@@ -51,7 +51,7 @@ std::vector<float> WallLevels(const Volume& volume, float top, Detail detail) {
         if (detail == Detail::Close && key.time > 0 && key.time < top - 0.01f) marks.push_back(key.time);
     marks.push_back(top);
     for (std::size_t i = 1; i < marks.size(); ++i) {
-        const int steps = std::ceil((marks[i] - marks[i - 1]) * volume.Height() / ByDetail(detail, 0.12f, 0.25f, 0.5f));
+        const int steps = std::ceil((marks[i] - marks[i - 1]) * volume.Height() / ByDetail(detail, 0.16f, 0.25f, 0.5f));
         for (int step = 0; step < steps; ++step) levels.push_back(Lerp(marks[i - 1], marks[i], float(step) / steps));
     }
     return levels;
