@@ -1,6 +1,7 @@
 #pragma once
 
-// Questions to the physical world. They see every change made so far, and bodies at their simulated poses.
+// Questions to the physical world. They see bodies at their simulated poses, and every change made so far
+// but the move of a collider within its body, which waits for the next step.
 
 #include "platform/core/math.h"
 #include "platform/scene/layer.h"

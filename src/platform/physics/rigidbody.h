@@ -85,8 +85,11 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override;
     void OnReparented() override;
     void OnLayerChanged() override;
+    /// Its state in the simulation, brought up to date.
+    Body& Current() const;
 
     std::unique_ptr<Body> body;
 };
