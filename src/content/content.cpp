@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/effects/particles.h"
+#include "content/screens/widget_gallery.h"
 #include "platform/prelude.h"
 #include "platform/scene/loading.h"
 
@@ -8,7 +9,7 @@ namespace content {
 
 void Register() {
     RegisterEffects();
-    The<Library>().AddScene({.index = 0, .name = "Showcase", .build = [] {}});
+    The<Library>().AddScene({.index = 0, .name = "Showcase", .build = BuildWidgetGallery});
 }
 
 }  // namespace content

@@ -42,6 +42,7 @@ void BuildOptions(Dropdown& dropdown, UiRect& list) {
     const ScrollList<StackLayout> rows = AddScrollList(view);
     rows.view.Cover(Edges::All(6));
     rows.content->spacing = 0;
+    rows.content->padding = {};
     for (int index = 0; index < std::ssize(dropdown.options); ++index) {
         const bool chosen = index == dropdown.Value();
         const View<Button> row = AddView<Button>(rows.content, "", {0, kOptionHeight})

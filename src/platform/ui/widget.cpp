@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kHoverLift = 0.12f;
 constexpr float kPressedLift = -0.2f;
-constexpr float kDisabledOpacity = 0.4f;
+constexpr float kDisabledOpacity = 0.55f;
 constexpr float kDisabledGrey = 0.85f;
 constexpr float kReboundTime = 0.12f;  ///< seconds; it makes even the briefest tap visible
 
