@@ -30,7 +30,7 @@ public:
     /// Gets out of whatever has moved into it, or that it was put in.
     void Free() {
         for (int i = 0; i < kMostSlides; ++i) {
-            const std::optional<Meeting> touch = DeepestOverlap(Capsule(), obstacles);
+            const std::optional<PieceContact> touch = DeepestOverlap(Capsule(), obstacles);
             if (!touch) return;
             position += touch->normal * (touch->amount + kSkin);
         }

@@ -10,8 +10,8 @@ namespace platform {
 namespace {
 
 /// Exact, where Bullet's iteration is centimetres out on a large box: a wheel would feel that.
-std::optional<Meeting> RayOnBox(const btBoxShape& box, const btTransform& transform, const btVector3& from,
-                                const btVector3& to) {
+std::optional<PieceContact> RayOnBox(const btBoxShape& box, const btTransform& transform, const btVector3& from,
+                                     const btVector3& to) {
     const btVector3 start = transform.invXform(from), way = (to - from) * transform.getBasis();
     const btVector3 half = box.getHalfExtentsWithMargin();
     float enter = -kInfinity, leave = 1;
@@ -25,11 +25,11 @@ std::optional<Meeting> RayOnBox(const btBoxShape& box, const btTransform& transf
         leave = std::min(leave, (side - start[axis]) / way[axis]);
     }
     if (enter < 0 || enter > leave) return {};
-    return Meeting{.normal = FromBullet(transform.getBasis().getColumn(face)) * -Sign(way[face]), .amount = enter};
+    return PieceContact{.normal = FromBullet(transform.getBasis().getColumn(face)) * -Sign(way[face]), .amount = enter};
 }
 
-std::optional<Meeting> RayOnPart(const btCollisionObject& object, const Part& part, const btVector3& from,
-                                 const btVector3& to) {
+std::optional<PieceContact> RayOnPart(const btCollisionObject& object, const Part& part, const btVector3& from,
+                                      const btVector3& to) {
     const btTransform transform = object.getWorldTransform() * part.local;
     if (part.geometry->getShapeType() == BOX_SHAPE_PROXYTYPE)
         return RayOnBox(static_cast<const btBoxShape&>(*part.geometry), transform, from, to);
@@ -38,7 +38,8 @@ std::optional<Meeting> RayOnPart(const btCollisionObject& object, const Part& pa
     btCollisionWorld::rayTestSingle(btTransform(level, from), btTransform(level, to),
                                     const_cast<btCollisionObject*>(&object), part.geometry.get(), transform, closest);
     if (!closest.hasHit() || closest.m_closestHitFraction <= 0) return {};
-    return Meeting{.normal = Normalized(FromBullet(closest.m_hitNormalWorld)), .amount = closest.m_closestHitFraction};
+    return PieceContact{.normal = Normalized(FromBullet(closest.m_hitNormalWorld)),
+                        .amount = closest.m_closestHitFraction};
 }
 
 RaycastHit HitOn(const Presence& presence, const Part& part, Vec3 point, Vec3 normal, float distance) {
@@ -71,7 +72,7 @@ struct Ray : btBroadphaseRayCallback {
         const Presence& presence = Presence::Of(object);
         for (const Part& part : presence.parts) {
             if (!accepts(presence, part)) continue;
-            if (const std::optional<Meeting> touch = RayOnPart(object, part, ToBullet(origin), End())) {
+            if (const std::optional<PieceContact> touch = RayOnPart(object, part, ToBullet(origin), End())) {
                 const float distance = hit.distance * touch->amount;
                 hit = HitOn(presence, part, origin + direction * distance, touch->normal, distance);
             }
@@ -96,17 +97,17 @@ RaycastHit CastPiece(const Piece& moving, Vec3 motion, const PartFilter& accepts
     RaycastHit first;
     ForEachPieceIn(SweptBounds(moving, motion), accepts,
                    [&](const Presence& presence, const Part& part, const Piece& piece) {
-                       const std::optional<Meeting> touch = Sweep(moving, motion, piece);
+                       const std::optional<PieceContact> touch = Sweep(moving, motion, piece);
                        if (touch && (!first || touch->amount * Length(motion) < first.distance))
                            first = HitOn(presence, part, touch->point, touch->normal, touch->amount * Length(motion));
                    });
     return first;
 }
 
-std::optional<Meeting> DeepestOverlap(const Piece& piece, const PartFilter& accepts) {
-    std::optional<Meeting> deepest;
+std::optional<PieceContact> DeepestOverlap(const Piece& piece, const PartFilter& accepts) {
+    std::optional<PieceContact> deepest;
     ForEachPieceIn(SweptBounds(piece), accepts, [&](const Presence&, const Part&, const Piece& other) {
-        const std::optional<Meeting> touch = Overlap(piece, other);
+        const std::optional<PieceContact> touch = Overlap(piece, other);
         if (touch && (!deepest || touch->amount > deepest->amount)) deepest = touch;
     });
     return deepest;

@@ -12,6 +12,6 @@ using PartFilter = std::function<bool(const Presence&, const Part&)>;
 /// `direction` is a unit vector.
 RaycastHit CastRay(Vec3 origin, Vec3 direction, float length, const PartFilter& accepts);
 RaycastHit CastPiece(const Piece& moving, Vec3 motion, const PartFilter& accepts);
-std::optional<Meeting> DeepestOverlap(const Piece& piece, const PartFilter& accepts);
+std::optional<PieceContact> DeepestOverlap(const Piece& piece, const PartFilter& accepts);
 
 }  // namespace platform

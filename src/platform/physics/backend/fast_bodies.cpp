@@ -36,7 +36,7 @@ bool StaysClear(const Piece& core, Vec3 motion, const Piece& obstacle, float saf
 /// The share of `motion` after which the whole part bites into the obstacle.
 float FreeShare(const Piece& core, Vec3 motion, const Piece& obstacle, float safeTravel) {
     if (StaysClear(core, motion, obstacle, safeTravel)) return 1;
-    const std::optional<Meeting> touch = Sweep(core, motion, obstacle);
+    const std::optional<PieceContact> touch = Sweep(core, motion, obstacle);
     const float approach = touch ? -Dot(motion, touch->normal) : 0;
     if (approach < safeTravel) return 1;
     const btVector3 inward = -ToBullet(touch->normal);

@@ -56,17 +56,17 @@ void ForEachPiece(const btCollisionObject& object, const Part& part, const Bound
         visit({static_cast<const btConvexShape&>(shape), transform});
 }
 
-std::optional<Meeting> Sweep(const Piece& moving, Vec3 motion, const Piece& obstacle) {
+std::optional<PieceContact> Sweep(const Piece& moving, Vec3 motion, const Piece& obstacle) {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depthSolver;
     btContinuousConvexCollision sweep(&moving.shape, &obstacle.shape, &simplex, &depthSolver);
     const btTransform end(moving.transform.getBasis(), moving.transform.getOrigin() + ToBullet(motion));
     btConvexCast::CastResult result;
     if (!sweep.calcTimeOfImpact(moving.transform, end, obstacle.transform, obstacle.transform, result)) return {};
-    return Meeting{FromBullet(result.m_hitPoint), Normalized(FromBullet(result.m_normal)), result.m_fraction};
+    return PieceContact{FromBullet(result.m_hitPoint), Normalized(FromBullet(result.m_normal)), result.m_fraction};
 }
 
-std::optional<Meeting> Overlap(const Piece& piece, const Piece& other) {
+std::optional<PieceContact> Overlap(const Piece& piece, const Piece& other) {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depthSolver;
     btGjkPairDetector::ClosestPointInput input;
@@ -75,7 +75,8 @@ std::optional<Meeting> Overlap(const Piece& piece, const Piece& other) {
     btPointCollector closest;
     btGjkPairDetector(&piece.shape, &other.shape, &simplex, &depthSolver).getClosestPoints(input, closest, nullptr);
     if (!closest.m_hasResult || closest.m_distance > 0) return {};
-    return Meeting{FromBullet(closest.m_pointInWorld), FromBullet(closest.m_normalOnBInWorld), -closest.m_distance};
+    return PieceContact{FromBullet(closest.m_pointInWorld), FromBullet(closest.m_normalOnBInWorld),
+                        -closest.m_distance};
 }
 
 Bounds SweptBounds(const Piece& piece, Vec3 motion) {

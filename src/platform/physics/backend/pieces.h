@@ -18,7 +18,7 @@ struct Piece {
 };
 
 /// Where a piece meets another. The normal points out of the other.
-struct Meeting {
+struct PieceContact {
     Vec3 point;
     Vec3 normal;
     float amount = 0;  ///< of a sweep, the share travelled; of an overlap, its depth
@@ -35,8 +35,8 @@ struct Plane {
 void ForEachPiece(const btCollisionObject& object, const Part& part, const Bounds& bounds,
                   const std::function<void(const Piece&)>& visit);
 
-std::optional<Meeting> Sweep(const Piece& moving, Vec3 motion, const Piece& obstacle);
-std::optional<Meeting> Overlap(const Piece& piece, const Piece& other);
+std::optional<PieceContact> Sweep(const Piece& moving, Vec3 motion, const Piece& obstacle);
+std::optional<PieceContact> Overlap(const Piece& piece, const Piece& other);
 
 Bounds SweptBounds(const Piece& piece, Vec3 motion = {});
 /// The point of a shape that lies farthest in a direction of the world.
