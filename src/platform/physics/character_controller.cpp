@@ -8,6 +8,9 @@
 #include "platform/scene/object.h"
 
 namespace platform {
+
+using namespace simulation;
+
 namespace {
 
 constexpr float kSkin = 0.01f;  ///< the gap kept to everything, so that a sweep never starts in contact

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+using namespace simulation;
+
 Collider::Collider() : fixture(std::make_unique<Fixture>(*this)) {}
 Collider::~Collider() = default;
 

@@ -7,9 +7,12 @@
 
 namespace platform {
 
+namespace simulation {
 class Fixture;
-class Rigidbody;
 struct Shape;
+}  // namespace simulation
+
+class Rigidbody;
 
 /// A solid or a trigger volume. Under a Rigidbody it is part of that body; otherwise it is fixed, and costs nothing
 /// until it is moved. It follows its object's pose, scale, layer, parent and activity.
@@ -33,10 +36,11 @@ public:
     Bounds WorldBounds() const;
 
 private:
-    friend class Fixture;
+    friend class simulation::Fixture;
 
     /// The geometry at this scale; only a fixed collider may be hollow.
-    virtual Shape MakeShape(Vec3 scale, bool fixed) const = 0;
+        virtual simulation::Shape
+        MakeShape(Vec3 scale, bool fixed) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -44,7 +48,7 @@ private:
     void OnReparented() override { Refit(); }
     void OnLayerChanged() override { Refit(); }
 
-    std::unique_ptr<Fixture> fixture;
+    std::unique_ptr<simulation::Fixture> fixture;
 };
 
 class BoxCollider final : public Collider {
@@ -56,7 +60,7 @@ public:
     Vec3 center;
 
 private:
-    Shape MakeShape(Vec3 scale, bool fixed) const override;
+    simulation::Shape MakeShape(Vec3 scale, bool fixed) const override;
 };
 
 class SphereCollider final : public Collider {
@@ -67,7 +71,7 @@ public:
     Vec3 center;
 
 private:
-    Shape MakeShape(Vec3 scale, bool fixed) const override;
+    simulation::Shape MakeShape(Vec3 scale, bool fixed) const override;
 };
 
 class CapsuleCollider : public Collider {
@@ -81,7 +85,7 @@ public:
     int direction = 1;  ///< the long axis: 0 x, 1 y, 2 z
 
 private:
-    Shape MakeShape(Vec3 scale, bool fixed) const override;
+    simulation::Shape MakeShape(Vec3 scale, bool fixed) const override;
 };
 
 /// A mesh's triangles (solid from both sides), or its convex hull. Users of one mesh share the work of preparing it.
@@ -96,7 +100,7 @@ public:
     void SetMesh(MeshPtr value);
 
 private:
-    Shape MakeShape(Vec3 scale, bool fixed) const override;
+    simulation::Shape MakeShape(Vec3 scale, bool fixed) const override;
 
     MeshPtr mesh;
 };

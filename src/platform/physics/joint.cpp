@@ -7,6 +7,8 @@
 
 namespace platform {
 
+using namespace simulation;
+
 Joint::Joint() : link(std::make_unique<JointLink>(*this)) {}
 Joint::~Joint() = default;
 

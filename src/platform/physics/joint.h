@@ -8,7 +8,10 @@
 
 namespace platform {
 
+namespace simulation {
 class JointLink;
+}
+
 class Rigidbody;
 
 enum class JointMotion { Locked, Limited, Free };
@@ -55,7 +58,7 @@ protected:
     };
 
 private:
-    friend class JointLink;
+    friend class simulation::JointLink;
 
     virtual Freedom Allowed() const = 0;
     void OnEnable() override;
@@ -63,7 +66,7 @@ private:
 
     Ref<Rigidbody> connectedBody;
     Quat restRotation;  ///< of the object, in the connected object's axes
-    std::unique_ptr<JointLink> link;
+    std::unique_ptr<simulation::JointLink> link;
 };
 
 /// Turns about `axis` only. Its angle is that of AngleAxis.

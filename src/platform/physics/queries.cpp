@@ -9,6 +9,9 @@
 #include "platform/scene/object.h"
 
 namespace platform {
+
+using namespace simulation;
+
 namespace {
 
 constexpr float kLongestCast = 10'000;

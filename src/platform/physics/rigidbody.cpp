@@ -5,6 +5,9 @@
 #include "platform/scene/object.h"
 
 namespace platform {
+
+using namespace simulation;
+
 namespace {
 
 float Duration(ForceMode mode) {

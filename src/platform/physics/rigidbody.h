@@ -8,7 +8,9 @@
 
 namespace platform {
 
+namespace simulation {
 class Body;
+}
 
 inline constexpr Vec3 kGravity{0, -9.81f, 0};
 
@@ -81,7 +83,7 @@ public:
     bool IsSleeping() const;
 
 private:
-    friend class Body;
+    friend class simulation::Body;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -89,9 +91,9 @@ private:
     void OnReparented() override;
     void OnLayerChanged() override;
     /// Its state in the simulation, brought up to date.
-    Body& Current() const;
+    simulation::Body& Current() const;
 
-    std::unique_ptr<Body> body;
+    std::unique_ptr<simulation::Body> body;
 };
 
 }  // namespace platform

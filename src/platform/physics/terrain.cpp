@@ -4,6 +4,8 @@
 
 namespace platform {
 
+using namespace simulation;
+
 float TerrainData::HeightAt(float x, float z) const {
     const Vec2 grid = glm::clamp(Vec2{x, z} / size, 0.f, 1.f) * static_cast<float>(resolution - 1);
     const glm::ivec2 cell = glm::min(glm::ivec2(grid), resolution - 2);

@@ -32,7 +32,7 @@ public:
     std::shared_ptr<const TerrainData> data;
 
 private:
-    Shape MakeShape(Vec3 scale, bool fixed) const override;
+    simulation::Shape MakeShape(Vec3 scale, bool fixed) const override;
 };
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+using namespace simulation;
+
 float WheelFrictionCurve::Evaluate(float slip) const {
     slip = std::abs(slip);
     if (slip < extremumSlip) return stiffness * extremumValue * (1 - Square(1 - slip / extremumSlip));

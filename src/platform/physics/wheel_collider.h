@@ -8,9 +8,12 @@
 
 namespace platform {
 
+namespace simulation {
+class Tyre;
+}
+
 class Collider;
 class Rigidbody;
-class Tyre;
 
 /// Grip over slip: it rises to the extremum, falls to the asymptote and stays there. A value times `stiffness` is
 /// the tyre's force over its load, so 1 is about 1 g.
@@ -93,7 +96,7 @@ private:
     void OnDisable() override;
     void OnReparented() override;
 
-    std::unique_ptr<Tyre> tyre;
+    std::unique_ptr<simulation::Tyre> tyre;
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 constexpr float kSleepSpeed = 0.06f;        ///< m/s, and radians per second
@@ -147,4 +147,4 @@ void Body::HandOver() {
     rigid.setAngularVelocity(ToBullet(settings.angularVelocity));
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -6,7 +6,7 @@
 #include "platform/physics/backend/presence.h"
 #include "platform/physics/rigidbody.h"
 
-namespace platform {
+namespace platform::simulation {
 
 class Fixture;
 class Tyre;
@@ -91,4 +91,4 @@ private:
     bool misshapen = false;
 };
 
-}  // namespace platform
+}  // namespace platform::simulation

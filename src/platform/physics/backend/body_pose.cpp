@@ -3,7 +3,7 @@
 #include "platform/physics/backend/physics_world.h"
 #include "platform/scene/object.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 /// A body that is put less far than this within a step is being steered, and is drawn moving there.
@@ -108,4 +108,4 @@ void Body::PlaceRigid() {
     for (Fixture* fixture : fixtures) fixture->FollowBody();
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -6,7 +6,7 @@
 
 #include "platform/core/math.h"
 
-namespace platform {
+namespace platform::simulation {
 
 inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
@@ -14,4 +14,4 @@ inline btTransform ToBullet(const Pose& pose) { return btTransform(ToBullet(pose
 inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
-}  // namespace platform
+}  // namespace platform::simulation

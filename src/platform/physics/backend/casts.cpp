@@ -6,7 +6,7 @@
 #include "platform/physics/backend/physics_world.h"
 #include "platform/physics/collider.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 /// Exact, where Bullet's iteration is centimetres out on a large box: a wheel would feel that.
@@ -113,4 +113,4 @@ std::optional<PieceContact> DeepestOverlap(const Piece& piece, const PartFilter&
     return deepest;
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

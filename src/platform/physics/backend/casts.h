@@ -5,7 +5,7 @@
 #include "platform/physics/backend/pieces.h"
 #include "platform/physics/queries.h"
 
-namespace platform {
+namespace platform::simulation {
 
 using PartFilter = std::function<bool(const Presence&, const Part&)>;
 
@@ -14,4 +14,4 @@ RaycastHit CastRay(Vec3 origin, Vec3 direction, float length, const PartFilter& 
 RaycastHit CastPiece(const Piece& moving, Vec3 motion, const PartFilter& accepts);
 std::optional<PieceContact> DeepestOverlap(const Piece& piece, const PartFilter& accepts);
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -8,7 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 constexpr float kTouchingGap = 0.005f;
@@ -138,4 +138,4 @@ void ContactReporter::Report() {
     }
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

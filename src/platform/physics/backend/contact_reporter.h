@@ -7,7 +7,7 @@
 class btCollisionObject;
 class btPersistentManifold;
 
-namespace platform {
+namespace platform::simulation {
 
 class Space;
 
@@ -36,4 +36,4 @@ private:
     std::vector<Meeting> previous;
 };
 
-}  // namespace platform
+}  // namespace platform::simulation

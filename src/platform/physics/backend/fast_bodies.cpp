@@ -8,7 +8,7 @@
 #include "platform/physics/backend/space.h"
 #include "platform/physics/collision.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 constexpr float kCoreScale = 0.75f;     ///< only a part's core is swept, so that scraping along something is no hit
@@ -81,4 +81,4 @@ void StopAtObstacles(Body& body, Space& space) {
     if (retreat != Vec3{}) body.Retreat(retreat);
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

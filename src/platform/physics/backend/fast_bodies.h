@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace platform::simulation {
 
 class Body;
 class Space;
@@ -9,4 +9,4 @@ class Space;
 /// touches. It keeps its velocity, so the next step sees the full force of the hit.
 void StopAtObstacles(Body& body, Space& space);
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -5,7 +5,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/scene/object.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 bool IsCharacter(const Collider& collider) { return dynamic_cast<const CharacterController*>(&collider); }
@@ -111,4 +111,4 @@ Bounds Fixture::WorldBounds() const {
 
 Part Fixture::AsPart() const { return {&collider, shape.geometry, ToBullet(pose)}; }
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -3,8 +3,10 @@
 #include "platform/physics/backend/presence.h"
 
 namespace platform {
-
 class Rigidbody;
+}
+
+namespace platform::simulation {
 
 /// A collider's place in the simulation: a part of its body, or a collision object of its own.
 class Fixture {
@@ -45,4 +47,4 @@ private:
     bool outdated = true;
 };
 
-}  // namespace platform
+}  // namespace platform::simulation

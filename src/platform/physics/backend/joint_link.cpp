@@ -6,7 +6,7 @@
 #include "platform/physics/backend/physics_world.h"
 #include "platform/scene/object.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 constexpr float kMendRate = 0.3f / kPhysicsStep;  ///< share of an error removed per second
@@ -184,4 +184,4 @@ void JointLink::AddAngularRow(Vec3 axis, float speed, float leastImpulse, float 
     constraint->rows.push_back({{}, axis, axis, speed, leastImpulse, mostImpulse});
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

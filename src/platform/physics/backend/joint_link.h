@@ -5,7 +5,7 @@
 
 #include "platform/physics/joint.h"
 
-namespace platform {
+namespace platform::simulation {
 
 class Body;
 
@@ -42,4 +42,4 @@ private:
     Vec3 otherArm;
 };
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -7,7 +7,7 @@
 #include "platform/physics/backend/shape.h"
 #include "platform/scene/engine.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 constexpr float kHullMargin = 0.02f;
@@ -105,4 +105,4 @@ Shape TriangleShape(const MeshPtr& mesh, Vec3 scale) {
     return {std::make_shared<ScaledTriangles>(tree, scale)};
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

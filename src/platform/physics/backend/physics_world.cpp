@@ -8,7 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 int Depth(const Object& object) { return object.Parent() ? 1 + Depth(*object.Parent()) : 0; }
@@ -105,4 +105,4 @@ void PhysicsWorld::BreakJoints() {
     }
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

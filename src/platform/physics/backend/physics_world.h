@@ -4,7 +4,7 @@
 #include "platform/physics/backend/space.h"
 #include "platform/scene/engine.h"
 
-namespace platform {
+namespace platform::simulation {
 
 class JointLink;
 class Tyre;
@@ -48,4 +48,4 @@ private:
     bool treeChanged = false;
 };
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -8,7 +8,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 using Visit = std::function<void(const Piece&)>;
@@ -96,4 +96,4 @@ Plane PlaneFacing(const btTriangleShape& triangle, const btTransform& transform,
     return plane;
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

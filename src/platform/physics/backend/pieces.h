@@ -10,7 +10,7 @@
 class btConvexShape;
 class btTriangleShape;
 
-namespace platform {
+namespace platform::simulation {
 
 struct Piece {
     const btConvexShape& shape;
@@ -44,4 +44,4 @@ btVector3 Support(const btConvexShape& shape, const btTransform& transform, cons
 /// A triangle's plane, with its normal on the side of `viewpoint`.
 Plane PlaneFacing(const btTriangleShape& triangle, const btTransform& transform, const btVector3& viewpoint);
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -8,9 +8,12 @@
 #include "platform/scene/ref.h"
 
 namespace platform {
+class Collider;
+}
+
+namespace platform::simulation {
 
 class Body;
-class Collider;
 
 /// One collider's geometry, placed within a collision object.
 struct Part {
@@ -37,4 +40,4 @@ struct Presence {
     bool Moves() const { return body || kind == kCharacter; }
 };
 
-}  // namespace platform
+}  // namespace platform::simulation

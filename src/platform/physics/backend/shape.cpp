@@ -7,7 +7,7 @@
 
 #include "platform/physics/terrain.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 constexpr float kSmallest = 0.001f;
@@ -57,4 +57,4 @@ Bounds BoundsOf(const btCollisionShape& shape, const btTransform& transform) {
     return {FromBullet(min), FromBullet(max)};
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -8,8 +8,10 @@
 class btCollisionShape;
 
 namespace platform {
-
 struct TerrainData;
+}
+
+namespace platform::simulation {
 
 /// A collider's geometry, centred on `offset` from its object. Without geometry the collider takes no part.
 struct Shape {
@@ -26,4 +28,4 @@ Shape TerrainShape(const std::shared_ptr<const TerrainData>& terrain);
 
 Bounds BoundsOf(const btCollisionShape& shape, const btTransform& transform);
 
-}  // namespace platform
+}  // namespace platform::simulation

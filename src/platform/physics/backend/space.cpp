@@ -9,7 +9,7 @@
 #include "platform/physics/collision.h"
 #include "platform/scene/engine.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 /// A shape that is sunk less than this into a triangle's plane lies on its face, whatever edge it touches.
@@ -118,4 +118,4 @@ void Space::ForEachObject(const Bounds& bounds, const std::function<void(const b
     broadphase.aabbTest(ToBullet(bounds.min), ToBullet(bounds.max), visitor);
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

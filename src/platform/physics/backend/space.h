@@ -9,7 +9,7 @@
 
 #include "platform/physics/backend/presence.h"
 
-namespace platform {
+namespace platform::simulation {
 
 /// Bullet's world, set up for us. Forces, damping and kinematic moves are ours to apply.
 class Space {
@@ -47,4 +47,4 @@ public:
     Dynamics dynamics{&dispatcher, &broadphase, &solver, &configuration};
 };
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -4,7 +4,7 @@
 
 #include "platform/physics/wheel_collider.h"
 
-namespace platform {
+namespace platform::simulation {
 
 class Body;
 
@@ -96,4 +96,4 @@ private:
     Vec2 creep;  ///< how far the tread of a standing wheel has been dragged
 };
 
-}  // namespace platform
+}  // namespace platform::simulation

@@ -2,7 +2,7 @@
 #include "platform/physics/backend/tyre.h"
 #include "platform/scene/engine.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 constexpr float kStep = kPhysicsStep;
@@ -149,4 +149,4 @@ void Tyre::RollAlong() {
     Finish();
 }
 
-}  // namespace platform
+}  // namespace platform::simulation

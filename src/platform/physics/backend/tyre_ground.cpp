@@ -5,7 +5,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
-namespace platform {
+namespace platform::simulation {
 namespace {
 
 constexpr float kTyreGive = 0.02f;        ///< metres beyond its travel at which a wheel still touches
@@ -99,4 +99,4 @@ void Tyre::TrackCreep(Vec3 velocity) {
     creep = standing ? ClampLength(creep + sliding * kPhysicsStep, kMostCreep) : Vec2{};
 }
 
-}  // namespace platform
+}  // namespace platform::simulation
