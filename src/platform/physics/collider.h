@@ -39,8 +39,7 @@ private:
     friend class simulation::Fixture;
 
     /// The geometry at this scale; only a fixed collider may be hollow.
-        virtual simulation::Shape
-        MakeShape(Vec3 scale, bool fixed) const = 0;
+    virtual simulation::Shape MakeShape(Vec3 scale, bool fixed) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -167,8 +167,13 @@ void JointLink::LimitAngle(Vec3 axis, float room, float bounciness) {
 /// The spring is taken at the end of the step, so that it is stable however light the part.
 void JointLink::PullSpring(Vec3 axis, float angle, const JointSpring& spring) {
     const Vec3 localAxis = Inverse(own->GetPose().rotation) * axis;
-    const float inertia = Dot(localAxis * localAxis, own->Inertia()) + own->Mass() * SquaredLength(Cross(axis, ownArm));
-    const float speed = Dot(own->settings.angularVelocity - other->settings.angularVelocity, axis);
+    const float ownInertia = Dot(localAxis * localAxis, own->Inertia());
+    const Vec3 lever = Cross(ownArm, axis);
+    const float inertia = ownInertia + own->Mass() * SquaredLength(lever);
+    // The speed that it will turn at once the anchor has caught it: its momentum about the hinge is kept.
+    const Vec3 drift = own->settings.velocity - other->PointVelocity(own->WorldCenterOfMass());
+    const float spin = Dot(own->settings.angularVelocity - other->settings.angularVelocity, axis);
+    const float speed = (ownInertia * spin + own->Mass() * Dot(lever, drift)) / inertia;
     const float damping = (spring.spring * kPhysicsStep + spring.damper) * kPhysicsStep;
     const float pull = spring.spring * (Radians(spring.targetPosition) - angle) * kPhysicsStep;
     const float impulse = (pull - damping * speed) / (1 + damping / inertia);
