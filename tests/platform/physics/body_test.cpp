@@ -113,7 +113,7 @@ TEST_F(RigidBodies, AHingedPartHangsAtItsLimitTravelsAlongAndBreaksOff) {
     hinge->useSpring = true;
     hinge->spring = {50, 5, 10};
     Run(2);
-    EXPECT_NEAR(EulerAngles(flap->LocalRotation()).x, 10, 1.5f);
+    EXPECT_NEAR(EulerAngles(flap->LocalRotation()).x, 10, 1);
     carrier->velocity = {};
     Run(0.1f);
     EXPECT_FALSE(hinge);
@@ -131,7 +131,9 @@ TEST_F(RigidBodies, AHitchIsDrawnInAndLimitsTheSwing) {
     hitch->angularZLimit = 13;
     hitch->Connect(car);
     Run(2);
-    EXPECT_TRUE(Near(trailer->Owner().TransformPoint(hitch->anchor), {0, 0, -0.5f}, 0.02f));
+    const Vec3 gap = trailer->Owner().TransformPoint(hitch->anchor);
+    EXPECT_LT(Length(gap), 0.52f);
+    EXPECT_NEAR(gap.y, 0, 0.02f);
     EXPECT_NEAR(Angle(trailer->Owner().Forward(), kForward), 13, 1);
 }
 

@@ -121,6 +121,18 @@ TEST_F(WheelColliders, AMovingPlatformCarriesABrakedCar) {
     EXPECT_NEAR(car.object->Position().z, 4, 0.2f);
 }
 
+TEST_F(WheelColliders, TwoWheelsInLineCornerUprightWhenRollIsFrozen) {
+    Floor();
+    Car bike({}, 10);
+    bike.body->freezeRotation.z = true;
+    for (int i : {1, 3}) bike.wheels[i]->SetEnabled(false);
+    for (int i : {0, 2}) bike.wheels[i]->center.x = 0.75f;
+    bike.wheels[0]->steerAngle = 8;
+    Run(5);
+    EXPECT_GT(bike.object->Up().y, 0.995f);
+    EXPECT_GT(bike.body->angularVelocity.y, 0.3f);
+}
+
 TEST_F(WheelColliders, APileUpRepeatsExactly) {
     const auto crash = [&] {
         Restart();
