@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "platform/render/simplify.h"
+
+namespace platform {
+
+/// How far each level of detail may be off the true shape, in the mesh's own units.
+inline constexpr std::array kLevelErrors{0.f, 0.004f, 0.012f, 0.035f, 0.1f, 0.3f};
+inline constexpr int kLevelCount = kLevelErrors.size();
+
+/// The coarsest level that is off by no more than `error`.
+int LevelWithin(float error);
+
+struct IndexRange {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+/// Every level of detail of a mesh, as ranges of one list of indices into its vertices.
+struct DetailLadder {
+    using Levels = std::array<IndexRange, kLevelCount>;
+    struct Submesh {
+        Levels seen;
+        Levels outline;  ///< for shadows
+    };
+
+    DetailLadder() = default;
+    /// Without `simplify`, every level is the full mesh.
+    DetailLadder(const Mesh& mesh, bool simplify);
+
+    Indices indices;
+    std::vector<Submesh> submeshes;
+
+private:
+    using Simplifier = Indices (*)(const Mesh&, const Indices&, float);
+
+    IndexRange Append(const Indices& triangles);
+    void Descend(const Mesh& mesh, Indices triangles, Simplifier simplified, int firstLevel, Levels& levels);
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/gl/mesh_store.h"
+#include "platform/render/gl/programs.h"
+#include "platform/render/gl/texture_store.h"
+#include "platform/render/renderer.h"
+
+namespace platform {
+
+/// What the passes share. Between passes the depth test and depth writes are on, and blending,
+/// the scissor test and the polygon offset are off.
+struct Device {
+    const Abilities abilities = Abilities::OfContext();
+    Programs programs{FeatureIf(abilities.software, kSoftware)};
+    TextureStore textures{abilities};
+    MeshStore meshes;
+    GlVertexArray noVertices;
+    DrawCounts counts;
+
+    void Count(int triangles) { counts = {counts.drawCalls + 1, counts.triangles + triangles}; }
+    /// Runs the program in use over the whole viewport (see whole_view.glsl).
+    void CoverViewport() {
+        glBindVertexArray(noVertices);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        Count(1);
+    }
+};
+
+/// For as long as it lives, what is drawn blends over the picture, premultiplied, and leaves the depth alone.
+struct Blending {
+    Blending() {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(false);
+    }
+    ~Blending() {
+        glDisable(GL_BLEND);
+        glDepthMask(true);
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "platform/render/gl/draw_list.h"
+
+#include "platform/render/detail_group.h"
+#include "platform/render/stage.h"
+
+namespace platform {
+namespace {
+
+// In pixels or shadow texels, at the usual detail bias.
+constexpr float kAllowedError = 0.55f;
+constexpr float kAllowedShadowError = 1.2f;
+constexpr float kSmallestDrawn = 4;
+
+/// Metres by which a stand-in's shadow starts behind it, so that it does not fall on what it stands in for.
+constexpr float kStandInClearance = 0.12f;
+
+bool IsSolid(const Material& material) { return material.surface == Surface::Opaque || material.surface == Surface::Cutout; }
+
+bool TakesPart(const MeshRenderer& renderer, const DrawList::Look& look) {
+    const bool forShadow = look.shadowTexel > 0;
+    if (!renderer.mesh || (forShadow && !renderer.castShadows)) return false;
+    if (!look.view.camera.layers.Contains(renderer.Owner().GetLayer())) return false;
+    const DetailGroup* group = renderer.Group().Get();
+    if (!group) return true;
+    const float distance = look.view.DetailDistance(Distance(look.view.eye.position, group->Owner().Position()));
+    return forShadow ? group->CastsShadow(renderer, distance) : group->Shows(renderer, distance);
+}
+
+float LargestScale(const Mat4& matrix) {
+    return std::sqrt(std::max({SquaredLength(Vec3{matrix[0]}), SquaredLength(Vec3{matrix[1]}), SquaredLength(Vec3{matrix[2]})}));
+}
+
+}  // namespace
+
+void DrawList::Gather(const Look& look) {
+    draws.clear();
+    places.clear();
+    for (MeshRenderer* renderer : The<Stage>().meshes)
+        if (TakesPart(*renderer, look) && look.frustum.Touches(renderer->WorldBounds())) Add(*renderer, look);
+    Fill(GL_ARRAY_BUFFER, placeBuffer, places, GL_STREAM_DRAW);
+}
+
+void DrawList::Add(MeshRenderer& renderer, const Look& look) {
+    const Mat4& matrix = renderer.Owner().Matrix();
+    if (renderer.instances.empty()) Place(renderer, matrix, renderer.WorldBounds(), look);
+    const std::vector<Bounds>& bounds = renderer.InstanceBounds();
+    for (std::size_t i = 0; i < bounds.size(); ++i)
+        if (look.frustum.Touches(bounds[i])) Place(renderer, matrix * renderer.instances[i], bounds[i], look);
+
+    for (int level = 0; level < kLevelCount; ++level) {
+        if (levels[level].places.empty()) continue;
+        AddDraws(renderer, level, look.shadowTexel > 0);
+        levels[level].places.clear();
+        levels[level].bounds = {};
+    }
+}
+
+void DrawList::Place(const MeshRenderer& renderer, const Mat4& matrix, const Bounds& bounds, const Look& look) {
+    const View& view = look.view;
+    const bool forShadow = look.shadowTexel > 0;
+    const float distance = view.DistanceTo(bounds);
+    const float grain = forShadow ? look.shadowTexel : view.PixelAt(distance) / view.detailReach;
+    if (distance > renderer.drawDistance * view.detailReach || Length(bounds.Size()) < kSmallestDrawn * grain) return;
+
+    const float scale = LargestScale(matrix);
+    const int level = renderer.simplify ? LevelWithin(grain * (forShadow ? kAllowedShadowError : kAllowedError) / scale) : 0;
+    glm::mat4x3& place = levels[level].places.emplace_back(matrix);
+    levels[level].bounds.Encapsulate(bounds);
+    if (forShadow) place[3] -= Vec3{view.block.toSun} * (kLevelErrors[level] * scale + (renderer.Group() ? kStandInClearance : 0));
+}
+
+void DrawList::AddDraws(MeshRenderer& renderer, int level, bool forShadow) {
+    const DeviceMesh& mesh = device.meshes.CopyFor(renderer);
+    const auto& [found, bounds] = levels[level];
+    const bool mirrored = glm::determinant(glm::mat3{found.front()}) < 0;
+    for (int slot = 0; slot < std::ssize(mesh.ladder.submeshes); ++slot) {
+        if (!renderer.HasSlot(slot)) continue;
+        const Material& material = *renderer.materials[slot];
+        if (forShadow && (!IsSolid(material) || material.depthBias > 0)) continue;
+        const auto& [seen, outline] = mesh.ladder.submeshes[slot];
+        const IndexRange range = (forShadow && material.surface == Surface::Opaque ? outline : seen)[level];
+        if (range.count > 0) draws.push_back({&mesh, &material, &renderer, range, int(places.size()), int(found.size()), bounds, mirrored});
+    }
+    places.insert(places.end(), found.begin(), found.end());
+}
+
+void DrawList::Sort() { std::ranges::stable_sort(draws, {}, &Draw::order); }
+
+void DrawList::Submit(const Draw& draw) {
+    glBindVertexArray(draw.mesh->layout);
+    glBindBuffer(GL_ARRAY_BUFFER, placeBuffer);
+    for (GLuint column = 0; column < 4; ++column)
+        PointAttribute(kModelAttribute + column, 3, GL_FLOAT, sizeof places[0], draw.firstPlace * sizeof places[0] + column * sizeof(Vec3));
+    SetCapability(GL_CULL_FACE, !draw.material->twoSided);
+    glFrontFace(draw.mirrored ? GL_CW : GL_CCW);
+    glDrawElementsInstanced(GL_TRIANGLES, draw.range.count, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(draw.range.first * sizeof(std::uint32_t)), draw.placeCount);
+    device.Count(draw.range.count / 3 * draw.placeCount);
+}
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+#include "platform/render/gl/flat_pass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/stage.h"
+#include "platform/render/trail_renderer.h"
+
+namespace platform {
+namespace {
+
+TexturePtr PaintSpot() {
+    constexpr int kSize = 32;
+    Bitmap bitmap(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float cover = SmoothStep(1, 0, InverseLerp(0.2f, 1, Length(Vec2{x, y} * (2.f / (kSize - 1)) - 1.f)));
+            bitmap.Set(x, y, kWhite * cover);
+        }
+    }
+    return MakeTexture(std::move(bitmap), {.repeat = false, .mipmaps = false, .premultiplied = true});
+}
+
+/// With no `cover` the colour is added to what is behind it.
+std::array<std::uint8_t, 4> Premultiplied(Color color, bool cover = true) {
+    const float alpha = Clamp01(color.a);
+    return {ChannelByte(color.r * alpha), ChannelByte(color.g * alpha), ChannelByte(color.b * alpha), ChannelByte(cover * alpha)};
+}
+
+/// How white smoke looks in the scene's light.
+Color Daylight(const ViewBlock& block) {
+    const Vec3 shown = glm::sqrt(glm::min(Vec3{block.ambientSky + block.sunLight * 0.45f}, 1.f));
+    return {shown.r, shown.g, shown.b};
+}
+
+Mat4 PanelToWorld(const WorldPanel& panel, const View& view) {
+    const Object& object = panel.Owner();
+    const Mat4 placed = panel.faceCamera ? Compose(object.Position(), view.eye.rotation, object.Scale()) : object.Matrix();
+    return glm::scale(placed, Vec3{1, -1, 1} * panel.unitsPerPixel);
+}
+
+void Scissor(const ClipRect& clip, int screenHeight) {
+    const glm::ivec2 min = glm::round(glm::clamp(clip.min, 0.f, 1e4f)), max = glm::round(glm::clamp(clip.max, 0.f, 1e4f));
+    glScissor(min.x, screenHeight - max.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
+}
+
+}  // namespace
+
+FlatPass::FlatPass(Device& device) : device(device), spot(PaintSpot()) {
+    Upload();
+    PointAttribute(kPositionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    PointAttribute(kUvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    PointAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void FlatPass::DrawPanels(const View& view) {
+    const auto distance = [&](const WorldPanel* panel) { return Distance(panel->Owner().Position(), view.eye.position); };
+    std::vector<WorldPanel*> panels = The<Stage>().panels;
+    std::erase_if(panels, [&](const WorldPanel* panel) {
+        return !view.camera.layers.Contains(panel->Owner().GetLayer()) || distance(panel) > panel->drawDistance;
+    });
+    std::ranges::stable_sort(panels, {}, [&](const WorldPanel* panel) { return std::pair{panel->alwaysOnTop, -distance(panel)}; });
+
+    const Blending blending;
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -8);
+    for (WorldPanel* panel : panels) {
+        const Mat4 toWorld = PanelToWorld(*panel, view);
+        if (!panel->twoSided && Dot(toWorld[2], Vec3{toWorld[3]} - view.eye.position) < 0) continue;
+        if (panel->paint) {
+            panel->quads.Clear();
+            Guarded([&] { panel->paint(panel->quads); });
+        }
+        SetCapability(GL_DEPTH_TEST, !panel->alwaysOnTop);
+        DrawQuads(panel->quads, view.block.worldToClip * toWorld);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void FlatPass::DrawEffects(const View& view) {
+    const Blending blending;
+    // Trails lie on the ground, under all the smoke.
+    for (const bool trails : {true, false})
+        for (const Effect* effect : The<Stage>().effects)
+            if (bool(dynamic_cast<const TrailRenderer*>(effect)) == trails && view.camera.layers.Contains(effect->Owner().GetLayer()))
+                DrawEffect(*effect, view);
+}
+
+void FlatPass::DrawEffect(const Effect& effect, const View& view) {
+    shaped.clear();
+    effect.Shape(view.eye, shaped);
+    Bounds bounds;
+    for (const EffectVertex& vertex : shaped) bounds.Encapsulate(vertex.position);
+    if (!view.frustum.Touches(bounds)) return;
+
+    const float clear = 1 - Clamp01(view.DepthOf(bounds) * view.block.fog.x + view.block.fog.y);
+    const Color tint = (effect.glowing ? kWhite : Daylight(view.block)).WithAlpha(clear);
+    for (const EffectVertex& vertex : shaped) vertices.push_back({vertex.position, vertex.uv, Premultiplied(vertex.color * tint, !effect.glowing)});
+    Upload();
+    DrawRange(0, shaped.size(), effect.texture ? effect.texture : spot, view.block.worldToClip);
+}
+
+void FlatPass::DrawOverlay(glm::ivec2 screen) {
+    if (!The<Overlay>().paint) return;
+    Guarded([&] { The<Overlay>().paint(overlay); });
+    const Blending blending;
+    glEnable(GL_SCISSOR_TEST);
+    DrawQuads(overlay, glm::ortho<float>(0, screen.x, screen.y, 0), screen.y);
+    glDisable(GL_SCISSOR_TEST);
+    overlay.Clear();
+}
+
+void FlatPass::DrawQuads(const QuadList& quads, const Mat4& toClip, int screenHeight) {
+    for (const QuadVertex& vertex : quads.vertices) vertices.push_back({{vertex.position, 0}, vertex.uv, Premultiplied(vertex.color)});
+    Upload();
+    int first = 0;
+    for (const QuadList::Batch& batch : quads.batches) {
+        if (screenHeight) Scissor(batch.clip, screenHeight);
+        DrawRange(first, batch.vertexCount, batch.texture, toClip);
+        first += batch.vertexCount;
+    }
+}
+
+void FlatPass::Upload() {
+    glBindVertexArray(layout);
+    Fill(GL_ARRAY_BUFFER, buffer, vertices, GL_STREAM_DRAW);
+    vertices.clear();
+}
+
+void FlatPass::DrawRange(int first, int count, const TexturePtr& texture, const Mat4& toClip) {
+    const unsigned features = texture ? kTextured | FeatureIf(texture->options.premultiplied, kPremultiplied) : 0;
+    device.programs.Use("flat", features).Set("uToClip", toClip);
+    if (texture) device.textures.Bind(kMainUnit, texture);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, first, count);
+    device.Count(count / 3);
+}
+
+}  // namespace platform

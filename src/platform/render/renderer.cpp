@@ -1,0 +1,122 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/gl/flat_pass.h"
+#include "platform/render/gl/shadow_pass.h"
+#include "platform/render/gl/sky_pass.h"
+#include "platform/render/gl/surface_pass.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "platform/render/stage.h"
+
+namespace platform {
+namespace {
+
+std::vector<Camera*> CamerasInOrder() {
+    std::vector<Camera*> cameras = The<Stage>().cameras;
+    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair{!camera->target, camera->depth}; });
+    return cameras;
+}
+
+/// Narrows drawing to the camera's part of the bound target, and clears that as the camera asks.
+void OpenViewport(const Camera& camera, Vec2 targetSize) {
+    const glm::ivec2 corner = glm::round(camera.viewport.corner * targetSize);
+    const glm::ivec2 size = glm::max(glm::round(camera.viewport.size * targetSize), 0.f);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    const Color color = camera.backgroundColor;
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.backdrop == Backdrop::SolidColor ? GL_COLOR_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    void BeginFrame();
+    void DrawCamera(const Camera& camera);
+    void Present();
+
+    Device device;
+    ShadowPass shadows{device};
+    SkyPass sky{device};
+    SurfacePass surfaces{device};
+    FlatPass flats{device};
+    GlBuffer viewBuffer;
+    glm::ivec2 screen{0};
+    std::optional<Target> world;  ///< what the screen's cameras draw into, at the render scale
+};
+
+void Renderer::Passes::BeginFrame() {
+    device.counts = {};
+    device.textures.Sweep();
+    device.meshes.BeginFrame(The<Stage>().meshes);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+
+    const Graphics& graphics = The<Graphics>();
+    screen = glm::max(The<Screen>().Size(), 1.f);
+    const glm::ivec2 size = glm::max(glm::round(Vec2{screen} * Clamp(graphics.renderScale, 0.05f, 2)), 1.f);
+    const int samples = graphics.antialiasing ? device.abilities.samples : 0;
+    if (!world || world->size != size || world->samples != samples) world.emplace(size, samples);
+    world->Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::Passes::DrawCamera(const Camera& camera) {
+    const Target& target = camera.target ? device.textures.TargetOf(camera.target) : *world;
+    View view(camera, std::max(target.size.y * camera.viewport.size.y, 1.f));
+    shadows.Run(view);
+    Fill(GL_UNIFORM_BUFFER, viewBuffer, std::span(&view.block, 1), GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
+    sky.BindSurroundings(view);
+    surfaces.Gather(view);
+
+    target.Bind();
+    OpenViewport(camera, target.size);
+    surfaces.DrawSolid();
+    if (camera.backdrop == Backdrop::Sky) sky.Draw(view);
+    surfaces.DrawBlended();
+    flats.DrawPanels(view);
+    flats.DrawEffects(view);
+    if (camera.target) target.Resolve();
+}
+
+void Renderer::Passes::Present() {
+    world->Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.x, screen.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    const bool smoothEdges = The<Graphics>().antialiasing && !world->samples;
+    device.programs.Use("present", FeatureIf(smoothEdges, kSmoothEdges)).Set("uTexel", 1.f / Vec2{world->size});
+    BindTexture(kMainUnit, world->picture);
+    device.CoverViewport();
+    flats.DrawOverlay(screen);
+}
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    passes->BeginFrame();
+    for (const Camera* camera : CamerasInOrder()) passes->DrawCamera(*camera);
+    passes->Present();
+}
+
+void Renderer::Finish() { glFinish(); }
+
+Bitmap Renderer::ReadPixels() {
+    Bitmap bitmap(passes->screen.x, passes->screen.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    const auto row = [&](int y) { return bitmap.pixels.begin() + std::ptrdiff_t{4} * y * bitmap.width; };
+    for (int y = 0; y < bitmap.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+    return bitmap;
+}
+
+DrawCounts Renderer::Counts() const { return passes->device.counts; }
+
+}  // namespace platform
