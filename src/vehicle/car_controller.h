@@ -97,7 +97,7 @@ public:
     virtual void TryConnectDisconnectTrailer();
 
 protected:
-    void Awake() override;
+    void SetUp() override;
     void FixedUpdate() override;
     const char* MissingPiece() const override;
 
@@ -112,11 +112,13 @@ private:
     void StepEngine();
     void StepStoppedEngine();
     void ReadPedals();
+    void StepTractionControl();
     void StepCutOff();
     void StepRevs();
     void StepTurbo();
     void StepBoost();
     float DriveWheelRPM() const;
+    float DemandedRPM() const;
 
     void SetUpTransmission();
     void StepTransmission();
@@ -129,6 +131,8 @@ private:
     void StepSteering();
     void HelpYaw();
     void HelpStandingSpin();
+    float LimitDrift(float yawRate) const;
+    float NextSteerAngle(bool helped) const;
     float SteerRate(bool helped) const;
     void PoseSteeringWheel();
     void BlendDriverHands();

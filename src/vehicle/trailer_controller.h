@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/joints.h"
+#include "platform/physics/joint.h"
 #include "vehicle/vehicle_controllers.h"
 
 namespace Torvik {
@@ -23,6 +23,8 @@ struct ConfigurableJointConfig {
     float AngularZLimit = 13;
     float BrakeForce = 5e6f;  ///< what breaks the joint
     float BreakTorque = 5e6f;
+
+    void ApplyTo(ConfigurableJoint& joint) const;
 };
 
 /// A trailer. Parked, it stands braked on its leg; hitched, it follows the car and shares its brakes and lights.
@@ -43,7 +45,7 @@ public:
     void ConnectVehicle(Ref<CarController> car);
 
 private:
-    void Awake() override;
+    void SetUp() override;
     void FixedUpdate() override;
     void CreateJoint();
     void RemoveJoint();

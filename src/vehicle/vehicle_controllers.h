@@ -63,12 +63,14 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
 
 protected:
-    void Awake() override;
+    /// The rest of the creation step, for a vehicle that is complete.
+    virtual void SetUp() {}
     void FixedUpdate() override;
     /// What the template lacks; null when it is complete.
     virtual const char* MissingPiece() const;
 
 private:
+    void Awake() final;
     void OnCollisionStay(const Collision& collision) override;
     void MeasureBody();
     void AddAiDetectionBox();

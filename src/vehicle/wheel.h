@@ -87,13 +87,14 @@ private:
     void Awake() override;
     void FixedUpdate() override;
     void OnDestroy() override;
-    void MeasureContact();
+    void EnableCollider();
+    void RememberView();
+    void MeasureContact(const WheelHit& hit);
     void LoseContact();
     void ForgetSlip();
     void ApplyGrip();
     void ApplyBrake();
     void ResistRoll();
-    float MeasureSuspension() const;
     float SuspensionTilt() const;
     /// -1 on the left, 1 on the right.
     float Side() const { return Sign(Owner().LocalPosition().x); }
@@ -101,7 +102,6 @@ private:
     std::vector<ViewChild> ViewChilds;
     Ref<Object> InitialParent;
     GroundConfigPtr ground;
-    Vec3 LocalPosition{};
     float GroundStiffness = 0;
     float CurrentRotateAngle = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/core/curve.h"
@@ -88,12 +89,23 @@ private:
         MeshPtr Initial;
         MeshPtr Mesh;  ///< the dented copy; null while there is no dent
         bool Damaged = false;
+
+        /// Puts the dented mesh, or else the initial one, on the renderer and the collider.
+        void Show() const;
+        /// Shades the vertices that have moved by their new faces, and leaves the others as they were made.
+        void RenewNormals() const;
     };
     struct DamageableObjectData {
         Ref<Torvik::DamageableObject> DamageableObject;
         float Damage = 0;  ///< the largest since the last upload
     };
-    struct Blow;
+    /// A hit, worked out.
+    struct Blow {
+        Vec3 point;
+        Vec3 push;     ///< how far it moves what lies at `point`
+        float radius;  ///< of the dent
+        float force;
+    };
 
     void Start() override;
     void FixedUpdate() override { CheckDamageQueue(); }
@@ -103,16 +115,21 @@ private:
 
     void CollectMeshes();
     void CollectParts();
+    void FindCenter();
     bool IsExcluded(const Object& object) const;
     float MassFactorOf(const Collision& collision) const;
+    /// The share of the blow that reaches a place at that offset from it; none outside its radius.
+    std::optional<float> Falloff(const Blow& blow, Vec3 offset) const;
     void Dent(DamageMeshData& entry, const Blow& blow);
-    void HarmParts(const Blow& blow);
-    void Upload(DamageMeshData& entry);
+    void HarmParts(const Blow& blow, float share);
+    void MoveParts(const Blow& blow);
+    void LoosenParts(const Blow& blow);
 
     Routine SmoothRestoreCar();
     Routine ChangeRigidbody();
     Routine MorphBack();
-    void RestoreMeshes();
+    /// Gives back the undented meshes and all health, and forgets the hits that are still waiting.
+    void FinishRepair();
 
     std::vector<DamageMeshData> DamageableMeshes;
     std::vector<DamageableObjectData> DamageableObjects;

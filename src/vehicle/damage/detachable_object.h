@@ -76,6 +76,8 @@ private:
     /// True once the wind has pulled for long enough.
     bool StepWind();
     void EnableColliders(bool value);
+    void EnableAnimator(bool value);
+    void DropHinge();
 
     std::vector<Ref<DamageableObject>> DestroyableChilds;
     std::vector<ColliderState> CollidersWithState;

@@ -40,7 +40,8 @@ public:
 
 private:
     void Start() override;
-    Routine Fade(bool force);
+    Routine Fade();
+    void ShowState();
     void UseLitGlass();
     void SetEmission(Color color);
     void SwitchRealLight(bool on);
