@@ -1,3 +1,4 @@
-#include "platform/scene/engine.h"
+#include "content/content.h"
+#include "platform/host/game_loop.h"
 
-int main() { platform::Engine engine; }
+int main() { return platform::RunGame(content::Register); }
