@@ -13,7 +13,9 @@ namespace {
 
 std::vector<Camera*> CamerasInOrder() {
     std::vector<Camera*> cameras = The<Stage>().cameras;
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair{!camera->target, camera->depth}; });
+    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
+        return std::pair{!camera->target, camera->depth};
+    });
     return cameras;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/render/gl/abilities.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <string_view>
 
 #include <GLES2/gl2ext.h>
+#include <GLES3/gl3.h>
 
 namespace platform {
 namespace {

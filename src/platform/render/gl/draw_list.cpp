@@ -14,7 +14,9 @@ constexpr float kSmallestDrawn = 4;
 /// Metres by which a stand-in's shadow starts behind it, so that it does not fall on what it stands in for.
 constexpr float kStandInClearance = 0.12f;
 
-bool IsSolid(const Material& material) { return material.surface == Surface::Opaque || material.surface == Surface::Cutout; }
+bool IsSolid(const Material& material) {
+    return material.surface == Surface::Opaque || material.surface == Surface::Cutout;
+}
 
 bool TakesPart(const MeshRenderer& renderer, const DrawList::Look& look) {
     const bool forShadow = look.shadowTexel > 0;
@@ -27,7 +29,8 @@ bool TakesPart(const MeshRenderer& renderer, const DrawList::Look& look) {
 }
 
 float LargestScale(const Mat4& matrix) {
-    return std::sqrt(std::max({SquaredLength(Vec3{matrix[0]}), SquaredLength(Vec3{matrix[1]}), SquaredLength(Vec3{matrix[2]})}));
+    return std::sqrt(
+        std::max({SquaredLength(Vec3{matrix[0]}), SquaredLength(Vec3{matrix[1]}), SquaredLength(Vec3{matrix[2]})}));
 }
 
 }  // namespace
@@ -63,10 +66,12 @@ void DrawList::Place(const MeshRenderer& renderer, const Mat4& matrix, const Bou
     if (distance > renderer.drawDistance * view.detailReach || Length(bounds.Size()) < kSmallestDrawn * grain) return;
 
     const float scale = LargestScale(matrix);
-    const int level = renderer.simplify ? LevelWithin(grain * (forShadow ? kAllowedShadowError : kAllowedError) / scale) : 0;
+    const int level =
+        renderer.simplify ? LevelWithin(grain * (forShadow ? kAllowedShadowError : kAllowedError) / scale) : 0;
     glm::mat4x3& place = levels[level].places.emplace_back(matrix);
     levels[level].bounds.Encapsulate(bounds);
-    if (forShadow) place[3] -= Vec3{view.block.toSun} * (kLevelErrors[level] * scale + (renderer.Group() ? kStandInClearance : 0));
+    if (forShadow)
+        place[3] -= Vec3{view.block.toSun} * (kLevelErrors[level] * scale + (renderer.Group() ? kStandInClearance : 0));
 }
 
 void DrawList::AddDraws(MeshRenderer& renderer, int level, bool forShadow) {
@@ -79,7 +84,9 @@ void DrawList::AddDraws(MeshRenderer& renderer, int level, bool forShadow) {
         if (forShadow && (!IsSolid(material) || material.depthBias > 0)) continue;
         const auto& [seen, outline] = mesh.ladder.submeshes[slot];
         const IndexRange range = (forShadow && material.surface == Surface::Opaque ? outline : seen)[level];
-        if (range.count > 0) draws.push_back({&mesh, &material, &renderer, range, int(places.size()), int(found.size()), bounds, mirrored});
+        if (range.count > 0)
+            draws.push_back(
+                {&mesh, &material, &renderer, range, int(places.size()), int(found.size()), bounds, mirrored});
     }
     places.insert(places.end(), found.begin(), found.end());
 }
@@ -90,7 +97,8 @@ void DrawList::Submit(const Draw& draw) {
     glBindVertexArray(draw.mesh->layout);
     glBindBuffer(GL_ARRAY_BUFFER, placeBuffer);
     for (GLuint column = 0; column < 4; ++column)
-        PointAttribute(kModelAttribute + column, 3, GL_FLOAT, sizeof places[0], draw.firstPlace * sizeof places[0] + column * sizeof(Vec3));
+        PointAttribute(kModelAttribute + column, 3, GL_FLOAT, sizeof places[0],
+                       draw.firstPlace * sizeof places[0] + column * sizeof(Vec3));
     SetCapability(GL_CULL_FACE, !draw.material->twoSided);
     glFrontFace(draw.mirrored ? GL_CW : GL_CCW);
     glDrawElementsInstanced(GL_TRIANGLES, draw.range.count, GL_UNSIGNED_INT,

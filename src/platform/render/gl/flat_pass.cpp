@@ -23,7 +23,8 @@ TexturePtr PaintSpot() {
 /// With no `cover` the colour is added to what is behind it.
 std::array<std::uint8_t, 4> Premultiplied(Color color, bool cover = true) {
     const float alpha = Clamp01(color.a);
-    return {ChannelByte(color.r * alpha), ChannelByte(color.g * alpha), ChannelByte(color.b * alpha), ChannelByte(cover * alpha)};
+    return {ChannelByte(color.r * alpha), ChannelByte(color.g * alpha), ChannelByte(color.b * alpha),
+            ChannelByte(cover * alpha)};
 }
 
 /// How white smoke looks in the scene's light.
@@ -34,12 +35,14 @@ Color Daylight(const ViewBlock& block) {
 
 Mat4 PanelToWorld(const WorldPanel& panel, const View& view) {
     const Object& object = panel.Owner();
-    const Mat4 placed = panel.faceCamera ? Compose(object.Position(), view.eye.rotation, object.Scale()) : object.Matrix();
+    const Mat4 placed =
+        panel.faceCamera ? Compose(object.Position(), view.eye.rotation, object.Scale()) : object.Matrix();
     return glm::scale(placed, Vec3{1, -1, 1} * panel.unitsPerPixel);
 }
 
 void Scissor(const ClipRect& clip, int screenHeight) {
-    const glm::ivec2 min = glm::round(glm::clamp(clip.min, 0.f, 1e4f)), max = glm::round(glm::clamp(clip.max, 0.f, 1e4f));
+    const glm::ivec2 min = glm::round(glm::clamp(clip.min, 0.f, 1e4f)),
+                     max = glm::round(glm::clamp(clip.max, 0.f, 1e4f));
     glScissor(min.x, screenHeight - max.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
 }
 
@@ -53,12 +56,16 @@ FlatPass::FlatPass(Device& device) : device(device), spot(PaintSpot()) {
 }
 
 void FlatPass::DrawPanels(const View& view) {
-    const auto distance = [&](const WorldPanel* panel) { return Distance(panel->Owner().Position(), view.eye.position); };
+    const auto distance = [&](const WorldPanel* panel) {
+        return Distance(panel->Owner().Position(), view.eye.position);
+    };
     std::vector<WorldPanel*> panels = The<Stage>().panels;
     std::erase_if(panels, [&](const WorldPanel* panel) {
         return !view.camera.layers.Contains(panel->Owner().GetLayer()) || distance(panel) > panel->drawDistance;
     });
-    std::ranges::stable_sort(panels, {}, [&](const WorldPanel* panel) { return std::pair{panel->alwaysOnTop, -distance(panel)}; });
+    std::ranges::stable_sort(panels, {}, [&](const WorldPanel* panel) {
+        return std::pair{panel->alwaysOnTop, -distance(panel)};
+    });
 
     const Blending blending;
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -82,7 +89,8 @@ void FlatPass::DrawEffects(const View& view) {
     // Trails lie on the ground, under all the smoke.
     for (const bool trails : {true, false})
         for (const Effect* effect : The<Stage>().effects)
-            if (bool(dynamic_cast<const TrailRenderer*>(effect)) == trails && view.camera.layers.Contains(effect->Owner().GetLayer()))
+            if (bool(dynamic_cast<const TrailRenderer*>(effect)) == trails &&
+                view.camera.layers.Contains(effect->Owner().GetLayer()))
                 DrawEffect(*effect, view);
 }
 
@@ -95,7 +103,8 @@ void FlatPass::DrawEffect(const Effect& effect, const View& view) {
 
     const float clear = 1 - Clamp01(view.DepthOf(bounds) * view.block.fog.x + view.block.fog.y);
     const Color tint = (effect.glowing ? kWhite : Daylight(view.block)).WithAlpha(clear);
-    for (const EffectVertex& vertex : shaped) vertices.push_back({vertex.position, vertex.uv, Premultiplied(vertex.color * tint, !effect.glowing)});
+    for (const EffectVertex& vertex : shaped)
+        vertices.push_back({vertex.position, vertex.uv, Premultiplied(vertex.color * tint, !effect.glowing)});
     Upload();
     DrawRange(0, shaped.size(), effect.texture ? effect.texture : spot, view.block.worldToClip);
 }
@@ -111,7 +120,8 @@ void FlatPass::DrawOverlay(glm::ivec2 screen) {
 }
 
 void FlatPass::DrawQuads(const QuadList& quads, const Mat4& toClip, int screenHeight) {
-    for (const QuadVertex& vertex : quads.vertices) vertices.push_back({{vertex.position, 0}, vertex.uv, Premultiplied(vertex.color)});
+    for (const QuadVertex& vertex : quads.vertices)
+        vertices.push_back({{vertex.position, 0}, vertex.uv, Premultiplied(vertex.color)});
     Upload();
     int first = 0;
     for (const QuadList::Batch& batch : quads.batches) {

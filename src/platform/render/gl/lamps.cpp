@@ -37,7 +37,10 @@ void Lamps::Gather(const View& view) {
         const Vec4 cone = ConeOf(*light);
         lamps.push_back({{Vec4{position - view.eye.position, 1 / Square(light->range)},
                           Vec4{Linear(light->color) * light->intensity, cone.w}, cone},
-                         position, reach, light->range, light->intensity});
+                         position,
+                         reach,
+                         light->range,
+                         light->intensity});
     }
 }
 

@@ -19,21 +19,25 @@ struct Vertex {
 std::size_t TopologyOf(const Mesh& mesh) {
     std::size_t hash = mesh.vertices.size();
     for (const Indices& indices : mesh.submeshes)
-        hash = hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(indices.data()), indices.size() * 4});
+        hash = hash * 31 +
+               std::hash<std::string_view>{}({reinterpret_cast<const char*>(indices.data()), indices.size() * 4});
     return hash;
 }
 
 /// Denting and bending move the vertices only, and so keep the ladder.
 void RefreshLadder(const MeshRenderer& renderer, DeviceMesh& copy) {
     const std::size_t topology = TopologyOf(*renderer.mesh);
-    if (std::exchange(copy.topology, topology) != topology) copy.ladder = DetailLadder(*renderer.mesh, renderer.simplify);
+    if (std::exchange(copy.topology, topology) != topology)
+        copy.ladder = DetailLadder(*renderer.mesh, renderer.simplify);
 }
 
 std::vector<Vertex> Interleaved(const Mesh& mesh) {
     std::vector<Vertex> vertices(mesh.vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {mesh.vertices[i], i < mesh.normals.size() ? mesh.normals[i] : kUp,
-                       i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{}, {255, 255, 255, 255}};
+        vertices[i] = {mesh.vertices[i],
+                       i < mesh.normals.size() ? mesh.normals[i] : kUp,
+                       i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{},
+                       {255, 255, 255, 255}};
         if (i >= mesh.colors.size()) continue;
         const Color color = mesh.colors[i];
         vertices[i].color = {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};

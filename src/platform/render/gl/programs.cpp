@@ -1,8 +1,8 @@
 #include "platform/render/gl/programs.h"
 
-#include <fmt/core.h>
-
 #include <array>
+
+#include <fmt/core.h>
 
 #include "platform/core/data_file.h"
 
@@ -10,8 +10,9 @@ namespace platform {
 namespace {
 
 /// In the order of the bits.
-constexpr std::array kFeatureNames{"TEXTURED", "EMISSION_MAP", "GLOSSY", "CUTOUT", "BLENDED", "UNLIT", "TWO_SIDED",
-                                   "SHADOWED", "LIGHTS", "INDOOR", "PREMULTIPLIED", "SMOOTH_EDGES", "SOFTWARE"};
+constexpr std::array kFeatureNames{"TEXTURED",      "EMISSION_MAP", "GLOSSY",   "CUTOUT", "BLENDED",
+                                   "UNLIT",         "TWO_SIDED",    "SHADOWED", "LIGHTS", "INDOOR",
+                                   "PREMULTIPLIED", "SMOOTH_EDGES", "SOFTWARE"};
 
 constexpr std::array kSamplers{std::pair{"uTexture", kMainUnit}, std::pair{"uEmissionMap", kEmissionUnit},
                                std::pair{"uShadowMap", kShadowUnit}, std::pair{"uSurroundings", kSurroundingsUnit}};
@@ -53,7 +54,8 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 Program::Program(std::string_view shader, unsigned features) {
     const std::string source = ReadSource(fmt::format("{}.glsl", shader));
     std::string remarks;
-    for (GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) remarks += Attach(name, stage, Preamble(stage, features) + source);
+    for (GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER})
+        remarks += Attach(name, stage, Preamble(stage, features) + source);
     glLinkProgram(name);
     GLint linked = 0;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
@@ -74,7 +76,8 @@ GLint Program::Find(const char* uniform) {
 }
 
 Program& Programs::Use(std::string_view shader, unsigned features) {
-    Program& program = programs.try_emplace({features, std::string(shader)}, shader, features | commonFeatures).first->second;
+    Program& program =
+        programs.try_emplace({features, std::string(shader)}, shader, features | commonFeatures).first->second;
     if (inUse != &program) program.Use();
     return *(inUse = &program);
 }

@@ -41,7 +41,9 @@ public:
     void Set(const char* uniform, float value) { glUniform1f(Find(uniform), value); }
     void Set(const char* uniform, Vec2 value) { glUniform2fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, Vec4 value) { glUniform4fv(Find(uniform), 1, &value.x); }
-    void Set(const char* uniform, std::span<const Vec4> values) { glUniform4fv(Find(uniform), values.size(), &values[0].x); }
+    void Set(const char* uniform, std::span<const Vec4> values) {
+        glUniform4fv(Find(uniform), values.size(), &values[0].x);
+    }
     void Set(const char* uniform, const glm::mat3& value) { glUniformMatrix3fv(Find(uniform), 1, false, &value[0].x); }
     void Set(const char* uniform, const Mat4& value) { glUniformMatrix4fv(Find(uniform), 1, false, &value[0].x); }
 

@@ -33,7 +33,8 @@ float Diameter(const std::array<Vec3, 8>& corners) {
 
 /// Metres across the sunlight in x and y, and 0..1 along it in z.
 Mat4 WorldToSun(const View& view) {
-    const Quat turn = Inverse(LookRotation(-Vec3{view.block.toSun}, std::abs(view.block.toSun.y) > 0.99f ? kForward : kUp));
+    const Quat turn =
+        Inverse(LookRotation(-Vec3{view.block.toSun}, std::abs(view.block.toSun.y) > 0.99f ? kForward : kUp));
     const float radius = Length(SliceCorners(view.camera, 0, view.shadowDistance).back()) * 1.3f;
     const float start = (turn * view.eye.position).z - radius - kCasterReach;
     return Compose({}, {}, {1, 1, 1 / (2 * radius + kCasterReach)}) * Compose({0, 0, -start}, turn);
@@ -50,7 +51,8 @@ void ShadowPass::Run(View& view) {
     const Vec4 ends = kCascadeEnds[cascades - 1] * view.shadowDistance;
     view.block.worldToSun = WorldToSun(view);
     view.block.cascadeEnds = ends;
-    view.block.shadow = {1.f / (mapSize * cascades), 1.f / mapSize, -1 / (kFadeShare * view.shadowDistance), 1 / kFadeShare};
+    view.block.shadow = {1.f / (mapSize * cascades), 1.f / mapSize, -1 / (kFadeShare * view.shadowDistance),
+                         1 / kFadeShare};
 
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);

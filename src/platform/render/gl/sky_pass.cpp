@@ -12,7 +12,8 @@ constexpr int kCloudSize = 256;
 /// Noise that repeats from 0 to 1, with `octaves` ever finer layers.
 float Billows(Vec2 place, int octaves) {
     float sum = 0, weight = 0.5f;
-    for (float cells = 6; octaves-- > 0; cells *= 2, weight *= 0.48f) sum += weight * glm::perlin(place * cells, Vec2{cells});
+    for (float cells = 6; octaves-- > 0; cells *= 2, weight *= 0.48f)
+        sum += weight * glm::perlin(place * cells, Vec2{cells});
     return sum;
 }
 
@@ -31,7 +32,8 @@ TexturePtr PaintClouds() {
 glm::mat3 PlaceToSight(const View& view) {
     const Camera& camera = view.camera;
     const Vec2 half = Vec2{camera.Aspect(), 1} * std::tan(Radians(camera.fieldOfView) / 2);
-    return glm::mat3_cast(view.eye.rotation) * glm::mat3{Vec3{half.x, 0, 0}, Vec3{0, -half.y, 0}, Vec3{-2.f * camera.lensShift * half, 1}};
+    return glm::mat3_cast(view.eye.rotation) *
+           glm::mat3{Vec3{half.x, 0, 0}, Vec3{0, -half.y, 0}, Vec3{-2.f * camera.lensShift * half, 1}};
 }
 
 }  // namespace

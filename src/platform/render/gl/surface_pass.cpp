@@ -8,7 +8,8 @@ namespace {
 constexpr Color kMud = Color::Hex(0x6B5238);
 
 bool IsGlossy(const Material& material) {
-    return material.smoothness >= 0.3f || material.metallic > 0 || material.clearCoat > 0 || material.surface == Surface::Glass;
+    return material.smoothness >= 0.3f || material.metallic > 0 || material.clearCoat > 0 ||
+           material.surface == Surface::Glass;
 }
 
 /// A strong emission spills into the other channels, as a lamp too bright for the eye does.
@@ -22,10 +23,13 @@ Vec3 Glow(Color emission) {
 /// Blended ones start with what lies on the solid.
 std::uint64_t OrderOf(const Draw& draw, const View& view) {
     if (draw.features & kBlended) {
-        const auto millimetres = static_cast<std::uint32_t>(std::min(Distance(view.eye.position, draw.bounds.Center()), 1e6f) * 1000);
-        return std::uint64_t(draw.material->depthBias > 0 ? std::min(draw.material->depthBias, 99) : 100) << 32 | ~millimetres;
+        const auto millimetres =
+            static_cast<std::uint32_t>(std::min(Distance(view.eye.position, draw.bounds.Center()), 1e6f) * 1000);
+        return std::uint64_t(draw.material->depthBias > 0 ? std::min(draw.material->depthBias, 99) : 100) << 32 |
+               ~millimetres;
     }
-    const auto shell = static_cast<std::uint64_t>(2 * std::log2(1 + view.DistanceTo(draw.bounds) + Length(draw.bounds.Extents())));
+    const auto shell =
+        static_cast<std::uint64_t>(2 * std::log2(1 + view.DistanceTo(draw.bounds) + Length(draw.bounds.Extents())));
     return shell << 32 | draw.features;
 }
 
@@ -43,11 +47,13 @@ void SurfacePass::Gather(const View& view) {
 
 unsigned SurfacePass::FeaturesOf(const Draw& draw, const View& view) {
     const Material& material = *draw.material;
-    const unsigned features = FeatureIf(bool(material.texture), kTextured) | FeatureIf(bool(material.emissionMap), kEmissionMap) |
+    const unsigned features = FeatureIf(bool(material.texture), kTextured) |
+                              FeatureIf(bool(material.emissionMap), kEmissionMap) |
                               FeatureIf(material.surface == Surface::Cutout, kCutout) |
                               FeatureIf(material.surface > Surface::Cutout, kBlended);
     if (material.unlit || material.surface == Surface::Additive) return features | kUnlit;
-    const bool shadowed = draw.renderer->receiveShadows && view.shadowDistance > 0 && view.DepthOf(draw.bounds) < view.shadowDistance;
+    const bool shadowed =
+        draw.renderer->receiveShadows && view.shadowDistance > 0 && view.DepthOf(draw.bounds) < view.shadowDistance;
     return features | FeatureIf(IsGlossy(material), kGlossy) | FeatureIf(material.twoSided, kTwoSided) |
            FeatureIf(shadowed, kShadowed) | FeatureIf(!lamps.On(draw.bounds).empty(), kLights);
 }
@@ -77,9 +83,11 @@ void SurfacePass::DrawAll(bool blended) {
 void SurfacePass::Apply(const Material& material, Program& program) {
     const bool glass = material.surface == Surface::Glass;
     const float clean = 1 - 0.85f * Clamp01(material.dirt);
-    const Vec3 finish{Clamp01(material.metallic), Clamp01(material.smoothness), glass ? 1 : Clamp01(material.clearCoat)};
-    program.Set("uColor", Vec4{Linear(Lerp(kMud, material.color, clean)) , material.color.a});
-    program.Set("uEmission", Vec4{Glow(material.emission), material.texture ? device.textures.MipBias(*material.texture) : 0});
+    const Vec3 finish{Clamp01(material.metallic), Clamp01(material.smoothness),
+                      glass ? 1 : Clamp01(material.clearCoat)};
+    program.Set("uColor", Vec4{Linear(Lerp(kMud, material.color, clean)), material.color.a});
+    program.Set("uEmission",
+                Vec4{Glow(material.emission), material.texture ? device.textures.MipBias(*material.texture) : 0});
     program.Set("uFinish", Vec4{finish * clean, glass});
     program.Set("uTiling", Vec4{material.tiling, material.offset});
     program.Set("uCover", material.surface == Surface::Additive ? 0.f : 1.f);

@@ -13,7 +13,8 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, glm::ivec2 size, in
 
 void AllocateTexture(GLenum format, glm::ivec2 size) {
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
-    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 }
 

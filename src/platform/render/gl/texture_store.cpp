@@ -1,9 +1,9 @@
 #include "platform/render/gl/texture_store.h"
 
-#include <GLES2/gl2ext.h>
-
 #include <bit>
 #include <utility>
+
+#include <GLES2/gl2ext.h>
 
 #include "platform/render/graphics.h"
 
@@ -12,7 +12,8 @@ namespace {
 
 bool WantsSharpness(const Texture& texture) {
     const Anisotropy mode = The<Graphics>().anisotropy;
-    return texture.options.mipmaps && (mode == Anisotropy::Forced || (mode == Anisotropy::PerTexture && texture.options.anisotropic));
+    return texture.options.mipmaps &&
+           (mode == Anisotropy::Forced || (mode == Anisotropy::PerTexture && texture.options.anisotropic));
 }
 
 }  // namespace

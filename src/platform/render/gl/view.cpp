@@ -48,7 +48,8 @@ View::View(const Camera& camera, float pixelsHigh)
     block.toSun = {-sun->Owner().Forward(), 0};
     block.sunLight = {Linear(sun->color) * sun->intensity, sun->shadowStrength};
     if (camera.shadows && !camera.orthographic && sun->shadowStrength > 0 && sun->intensity > 0)
-        shadowDistance = std::min({The<Graphics>().shadowDistance, camera.farClip, sky.indoor ? kIndoorShadowDistance : kInfinity});
+        shadowDistance =
+            std::min({The<Graphics>().shadowDistance, camera.farClip, sky.indoor ? kIndoorShadowDistance : kInfinity});
 }
 
 float View::DepthOf(const Bounds& box) const {

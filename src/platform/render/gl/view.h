@@ -31,7 +31,9 @@ inline Vec3 Linear(Color color) { return glm::max(Rgb(color), 0.f) * Rgb(color);
 struct View {
     View(const Camera& camera, float pixelsHigh);
 
-    float DistanceTo(const Bounds& box) const { return Distance(eye.position, glm::clamp(eye.position, box.min, box.max)); }
+    float DistanceTo(const Bounds& box) const {
+        return Distance(eye.position, glm::clamp(eye.position, box.min, box.max));
+    }
     /// The least distance along the view's axis.
     float DepthOf(const Bounds& box) const;
     /// The size of a pixel at that distance, in metres.
