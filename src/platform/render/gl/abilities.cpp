@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>
 
 namespace platform {
 namespace {
