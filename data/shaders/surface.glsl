@@ -107,6 +107,10 @@ void main() {
     vec3 color = sqrt(clamp(vAmbient * texel.rgb + emission, 0.0, 1.0));
 #elif PER_PIXEL
     vec3 color = Displayed(Shade(vAlbedo * texel.rgb, alpha) + emission);
+#if BLENDED
+    // Glass that glows, such as a lit lamp's cover, outshines what is behind it.
+    alpha = max(alpha, uFinish.w * min(max(emission.r, max(emission.g, emission.b)), 0.85));
+#endif
 #else
     vec3 color = Displayed((vAmbient + vSunlit * Sunshine()) * texel.rgb + emission);
 #endif
