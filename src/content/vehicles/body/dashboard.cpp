@@ -22,8 +22,9 @@ void DrawDash(MeshBuilder& m, const BodyShape& shape) {
     std::vector<Path> rings;
     for (int step = 0; step <= steps; ++step) {
         const float across = 2.f * step / steps - 1, x = across * (cabin.halfWidth + 0.005f);
-        const float screen =
-            std::max(cabin.along.to - shape.style.canopy.frontBow * Square(across) - 0.02f, face + 0.1f);
+        const Volume& canopy = shape.style.canopy;
+        const float setBack = canopy.frontBow * Square(across) + (step % steps == 0 ? canopy.corner + 0.06f : 0.02f);
+        const float screen = std::max(cabin.along.to - setBack, face + 0.1f);
         const Path section{{x, shape.style.tub.TopAt(x, screen) - 0.012f, screen},
                            {x, top + 0.03f, face - 0.025f},
                            {x, top - 0.035f, face - 0.025f},
