@@ -166,9 +166,10 @@ void DrawGearKnob(MeshBuilder& m) { m.Use(kGloss, kPlastic).Ellipsoid({}, {0.024
 void DrawDoorFurniture(MeshBuilder& m, const BodyShape& shape, const Sheet& door) {
     const Bounds leaf = door.Extent();
     if (leaf.Empty()) return;
-    const float top = leaf.max.y, z = leaf.min.z + 0.17f;
+    const auto deck = [&](float z) { return shape.style.tub.TopAt(shape.cabin.halfWidth + 0.04f, z); };
+    const float top = std::min(deck(leaf.min.z), deck(leaf.max.z)) - 0.012f, z = leaf.min.z + 0.17f;
     {
-        const auto handle = m.At(shape.FrameAt(View::Side, {z, top - 0.15f}));
+        const auto handle = m.At(shape.FrameAt(View::Side, {z, top - 0.125f}));
         m.Use(kMatte, kCavity).Extrude(RoundedRectangle({0.15f, 0.042f}, 0.012f, 1), -0.004f, 0.004f);
         Use(m, shape.style.handles).Extrude(RoundedRectangle({0.135f, 0.022f}, 0.008f, 1), 0, 0.018f, 0.005f);
     }
@@ -176,8 +177,8 @@ void DrawDoorFurniture(MeshBuilder& m, const BodyShape& shape, const Sheet& door
     const float length = leaf.Size().z;
     const auto card = m.At({shape.style.canopy.HalfWidthAt(0, leaf.Center().z) - 0.045f, top, leaf.Center().z});
     m.Use(kMatte, cabin.trim).Box({0.012f, -0.016f, 0}, {0.05f, 0.04f, length - 0.06f});
-    m.Tint(cabin.upholstery).Box({0, -0.125f, 0.03f}, {0.016f, 0.12f, length - 0.26f});
-    m.Tint(kPlastic).Capsule({-0.015f, -0.23f, -length * 0.1f}, {-0.015f, -0.23f, length * 0.25f}, 0.028f, 6);
+    m.Tint(cabin.upholstery).Box({0, -0.11f, 0.03f}, {0.016f, 0.12f, length - 0.26f});
+    m.Tint(kPlastic).Capsule({-0.015f, -0.21f, -length * 0.1f}, {-0.015f, -0.21f, length * 0.25f}, 0.028f, 6);
     m.Use(kChrome, kBrightwork).Box({-0.012f, -0.12f, length * 0.22f}, {0.012f, 0.018f, 0.08f});
 }
 
