@@ -1,7 +1,10 @@
 #include "content/content.h"
 
 #include "content/effects/particles.h"
+#include "content/maps/surfaces.h"
+#include "content/scenes/proving_ground.h"
 #include "content/screens/widget_gallery.h"
+#include "content/vehicles/templates.h"
 #include "platform/prelude.h"
 #include "platform/scene/loading.h"
 
@@ -9,6 +12,9 @@ namespace content {
 
 void Register() {
     RegisterEffects();
+    RegisterSurfaces();
+    RegisterVehicles();
+    The<Library>().AddScene({.name = "ProvingGround", .build = BuildProvingGround});
     The<Library>().AddScene({.index = 0, .name = "Showcase", .build = BuildWidgetGallery});
 }
 
