@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/controls/player_rig.h"
 #include "content/effects/particles.h"
 #include "content/maps/surfaces.h"
 #include "content/scenes/proving_ground.h"
@@ -14,6 +15,7 @@ void Register() {
     RegisterEffects();
     RegisterSurfaces();
     RegisterVehicles();
+    RegisterPlayerRigs();
     The<Library>().AddScene({.name = "ProvingGround", .build = BuildProvingGround});
     The<Library>().AddScene({.index = 0, .name = "Showcase", .build = BuildWidgetGallery});
 }

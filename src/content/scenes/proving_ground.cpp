@@ -9,7 +9,9 @@
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/loading.h"
+#include "vehicle/car_controller.h"
 #include "vehicle/ground/ground_detection.h"
+#include "vehicle/player/player_controller.h"
 
 namespace content {
 namespace {
@@ -132,10 +134,14 @@ void AddLoop(Object& parent) {
     for (int i = 0; i < 60; ++i) path->Waypoints.push_back({loop->AddChild("Waypoint", centre(i / 60.f)), 5, 5, 32});
 }
 
-void AddPlayer() {
-    const Ref<Object> vehicle = The<Library>().Instantiate(SelectedVehicle().Address());
-    Solvar_SceneManager::Instance()->activePlayerVehicle = vehicle->Get<Solvar_CarControllerV3>();
-}
+/// Spawns the player's vehicle and hands over its controls, once the ground is there.
+class Marshal : public Component {
+    void Awake() override {
+        const Ref<Object> vehicle = The<Library>().Instantiate(SelectedVehicle().Address());
+        Solvar_SceneManager::Instance()->activePlayerVehicle = vehicle->Get<Solvar_CarControllerV3>();
+        Torvik::PlayerController::GetOrCreatePlayerController()->Initialize(vehicle->Get<Torvik::CarController>());
+    }
+};
 
 }  // namespace
 
@@ -149,7 +155,7 @@ void BuildProvingGround() {
     AddTrees(ground);
     AddObstacles(ground);
     AddLoop(ground);
-    AddPlayer();
+    ground.Add<Marshal>();
 }
 
 }  // namespace content

@@ -92,7 +92,7 @@ void AddAir(CarController& car, const VehicleSpec& spec) {
 }
 
 void AddCockpit(CarController& car, const BodyCabin& cabin) {
-    car.FirstPersonCameraPos = cabin.eye;
+    car.FirstPersonCameraPos = cabin.eye->AddChild("Cockpit view", kForward * 0.12f, Euler(9, 0, 0));
     car.SteerWheel = cabin.steeringWheel;
     car.SteerWheelMaxAngle = -150;
     car.rotateX = false;
