@@ -45,8 +45,11 @@ bool CarStateUI::Initialize(Ref<VehicleControllers> vehicle) {
 }
 
 void CarStateUI::Uninitialize() {
-    for (const Ref<DamageableObject>& part : std::exchange(watched, {}))
-        if (part) part->OnChangeHealthAction.Unsubscribe(this);
+    for (const Ref<DamageableObject>& part : std::exchange(watched, {})) {
+        if (!part) continue;
+        part->OnChangeHealthAction.Unsubscribe(this);
+        part->OnDeathAction.Unsubscribe(this);
+    }
     for (const Ref<Image>& image : std::exchange(WheelImages, {}))
         if (image) image->Owner().Destroy();
     InitializePlayer::Uninitialize();
@@ -151,6 +154,8 @@ void CarStateUI::Watch(Ref<DamageableObject> part, Ref<Image> image) {
     const auto show = [this, part, image](float) { image->color = HealthColor(part->HealthPercent); };
     show(0);
     part->OnChangeHealthAction.Subscribe(this, show);
+    // A part that is killed outright announces the change before its health is gone.
+    part->OnDeathAction.Subscribe(this, [show] { show(0); });
     watched.push_back(part);
 }
 
