@@ -57,8 +57,10 @@ void CarController::ShiftByRevs() {
     const bool slipping =
         std::ranges::any_of(DriveWheels, [](auto& each) { return each->ForwardSlipNormalized > 0.9f; });
     const bool grounded = std::ranges::any_of(DriveWheels, [](auto& each) { return each->IsGrounded(); });
-    if (grounded && !slipping && EngineRPM > Engine.RPMToNextGear && CurrentGear >= 0 && CurrentGear < TopGear())
-        return NextGear();
+    // At a standstill the engine revs freely, and that must not run the box up through its gears.
+    const bool underWay = DriveWheelRPM() * GearRatio(CurrentGear) > Engine.RPMToNextGear / 2;
+    const bool mayShiftUp = CurrentGear == 0 || (CurrentGear > 0 && CurrentGear < TopGear() && underWay);
+    if (grounded && !slipping && mayShiftUp && EngineRPM > Engine.RPMToNextGear) return NextGear();
     if (CurrentGear < 1 || (CurrentGear == 1 && EngineRPM + 10 > Engine.MinRPM)) return;
     const float revsInLowerGear = EngineRPM / GearRatio(CurrentGear) * GearRatio(CurrentGear - 1);
     if (revsInLowerGear + Engine.RPMToPrevGearDiff < Engine.RPMToNextGear) PrevGear();

@@ -100,6 +100,13 @@ TEST_F(CarSenses, TheEngineIsHeardAtItsFiringRateAndItsBandsCrossfade) {
     EXPECT_LT(Peak(The<AudioMixer>().Record([&] { Run(0.2f); })), 0.001f);
 }
 
+TEST_F(CarSenses, RevvingAtAStandstillPullsAwayInFirstGear) {
+    feet->throttle = 1;
+    Run(2);
+    EXPECT_EQ(car->CurrentGear, 1);
+    EXPECT_GT(car->CurrentSpeed, 2);
+}
+
 TEST_F(CarSenses, ADriveThroughTheGearsNeitherClicksNorClips) {
     feet->throttle = 1;
     const Samples heard = Side(The<AudioMixer>().Record([&] { Run(12); }), 0);
