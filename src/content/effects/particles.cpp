@@ -34,6 +34,7 @@ Ref<ParticleSystem> BuildSystem(Object& object, const DataNode& data) {
     system->startColor = data["color"].Colour();
     system->glowing = data["glowing"].BoolOr(false);
     system->local = data["local"].BoolOr(false);
+    system->standing = data["standing"].BoolOr(false);
     system->burst = data["burst"].IntOr(0);
     system->maxParticles = data["most"].IntOr(system->maxParticles);
     if (data["look"]) system->texture = The<EffectShelf>().textures[data["look"].OneOf(kLooks)];

@@ -99,7 +99,8 @@ void ParticleSystem::Shape(const Pose& eye, std::vector<EffectVertex>& triangles
         const Vec3 axis = SquaredLength(travel) > 1e-8f
                               ? Normalized(travel)
                               : eye.rotation * Vec3{std::cos(particle.roll), std::sin(particle.roll), 0};
-        const Vec3 along = axis * half + travel / 2.f, across = Cross(ahead, axis) * half, at = particle.position;
+        const Vec3 along = axis * half + travel / 2.f, across = Cross(ahead, axis) * half;
+        const Vec3 at = particle.position + kUp * (standing ? 0.6f * half : 0);
         AddQuad(triangles, {{at - along - across, {0, 0}, color},
                             {at + along - across, {1, 0}, color},
                             {at + along + across, {1, 1}, color},

@@ -32,6 +32,7 @@ public:
     float drag = 0;          ///< share of the speed lost a second
     float stretch = 0;       ///< seconds of travel that a particle is drawn out over, as a spark is
     bool local = false;      ///< particles move with the object, as a flame at an exhaust does
+    bool standing = false;   ///< puffs stand on their place, so that the ground they were born on does not cut them
     int maxParticles = 200;  ///< beyond it the oldest go
 
     float rate = 0;              ///< particles a second while playing
