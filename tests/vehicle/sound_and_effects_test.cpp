@@ -219,7 +219,7 @@ TEST_F(CarSenses, TheDashboardShowsTheCarThatItIsBoundTo) {
 TEST_F(CarSenses, TheCabinNeedlesFollowTheCarUntilTheyBreak) {
     const auto cabin = car->Owner().GetInChildren<DashboardInsideCar>();
     const auto turn = [&] { return DeltaAngle(0, EulerAngles(cabin->RPMArrow->LocalRotation()).z); };
-    Freeze(car->MaxRPM() / 2);
+    Freeze(4000);  // at the top of the dial
     RunFrames(1);
     EXPECT_NEAR(turn(), 0, 0.1f);
     cabin->Kill();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kCrashSpeed = 6;               // m/s into a surface
 constexpr float kSpeedometerTop = 240 / 3.6f;  // m/s
+constexpr float kRevCounterTop = 8000;  // rpm
 
 template <class Effects>
 Ref<Effects> AddEffects(Object& vehicle, float tyreWidth) {
@@ -62,7 +63,7 @@ void AddShattering(Torvik::CarController& car, Torvik::CarVFX& effects, const Bo
         if (const auto lens = lamp.object->Get<Torvik::GlassDO>()) ShatterOnDeath(car, *lens, shards, Shards::Easy);
 }
 
-void AddNeedles(const BodyCabin& cabin) {
+void AddNeedles(const BodyCabin& cabin, float maxRpm) {
     const auto dashboard = cabin.speedNeedle->Parent()
                                ->AddChild("Instruments", cabin.speedNeedle->LocalPosition())
                                ->Add<Torvik::DashboardInsideCar>();
@@ -70,7 +71,8 @@ void AddNeedles(const BodyCabin& cabin) {
     dashboard->RPMArrow = cabin.revNeedle;
     dashboard->MaxSpeed = kSpeedometerTop;
     dashboard->MinSpeedAngle = dashboard->MinRPMAngle = cabin.needleSweep / 2;
-    dashboard->MaxSpeedAngle = dashboard->MaxRPMAngle = -cabin.needleSweep / 2;
+    dashboard->MaxSpeedAngle = -cabin.needleSweep / 2;
+    dashboard->MaxRPMAngle = Lerp(cabin.needleSweep / 2, -cabin.needleSweep / 2, maxRpm / kRevCounterTop);
 }
 
 }  // namespace
@@ -80,7 +82,7 @@ void AddCarEffects(Torvik::CarController& car, const Body& body) {
     AddExhausts(*effects, body);
     if (body.engine) AddEngineSmoke(*effects, body);
     AddShattering(car, *effects, body);
-    if (body.cabin.speedNeedle) AddNeedles(body.cabin);
+    if (body.cabin.speedNeedle) AddNeedles(body.cabin, car.MaxRPM());
 }
 
 void AddTrailerEffects(Object& trailer, float tyreWidth) { AddEffects<Torvik::VehicleVFX>(trailer, tyreWidth); }
