@@ -1,5 +1,8 @@
 #include "content/screens/buttons.h"
 
+#include "content/sounds/sounds.h"
+#include "platform/audio/audio_source.h"
+
 namespace content {
 
 using namespace theme;
@@ -24,6 +27,12 @@ private:
     }
 };
 
+View<Button> AddClicking(View<> parent, std::string_view name, Vec2 size) {
+    const View<Button> button = AddView<Button>(parent, name, size);
+    button->onClick.Subscribe(&button->Owner(), [] { PlayClip(Clip("ui_click")); });
+    return button;
+}
+
 }  // namespace
 
 void DressButton(View<> button, std::string_view text, std::string_view icon, Look look) {
@@ -43,19 +52,19 @@ void DressIconButton(View<> button, std::string_view icon, Look look) {
 }
 
 View<Button> AddButton(View<> parent, std::string_view text, std::string_view icon, Look look) {
-    const View<Button> button = AddView<Button>(parent, text, {220, kTouch});
+    const View<Button> button = AddClicking(parent, text, {220, kTouch});
     DressButton(button, text, icon, look);
     return button;
 }
 
 View<Button> AddIconButton(View<> parent, std::string_view icon, Look look, float size) {
-    const View<Button> button = AddView<Button>(parent, icon, Vec2{size});
+    const View<Button> button = AddClicking(parent, icon, Vec2{size});
     DressIconButton(button, icon, look);
     return button;
 }
 
 View<Button> AddTile(View<> parent, std::string_view text, std::string_view icon, Vec2 size) {
-    const View<Button> tile = AddView<Button>(parent, text, size);
+    const View<Button> tile = AddClicking(parent, text, size);
     AddFace(tile, kRaised, kControlRadius);
     AddIcon(tile, icon, size.y * 0.44f, kAccent).At(kCenter, {0, size.y * 0.13f});
     const View<Text> label = AddLabel(tile, text, kCaption).Cover({8, size.y * 0.64f, 8, 8});

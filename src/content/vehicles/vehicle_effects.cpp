@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kCrashSpeed = 6;               // m/s into a surface
 constexpr float kSpeedometerTop = 240 / 3.6f;  // m/s
-constexpr float kRevCounterTop = 8000;  // rpm
+constexpr float kRevCounterTop = 8000;         // rpm
 
 template <class Effects>
 Ref<Effects> AddEffects(Object& vehicle, float tyreWidth) {

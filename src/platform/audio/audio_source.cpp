@@ -18,6 +18,14 @@ float Falloff(const AudioSettings& source, float distance) {
 /// A sound that winds down to a halt fades away instead of ending as a rumble.
 float Stall(float pitch) { return InverseLerp(0.03f, 0.2f, pitch); }
 
+void PlayAlone(AudioClipPtr clip, Vec3 position, AudioSettings settings) {
+    if (!clip) return;
+    const Ref<Object> place = Object::Create("One shot audio", {position});
+    const Ref<AudioSource> source = place->Add<AudioSource>(std::move(settings));
+    source->Invoke([place] { place->Destroy(); }, clip->length);
+    source->PlayOneShot(std::move(clip));
+}
+
 }  // namespace
 
 void AudioSource::Play() {
@@ -71,11 +79,9 @@ void AudioListener::OnEnable() {
 }
 
 void PlayClipAtPoint(AudioClipPtr clip, Vec3 position, float volume) {
-    if (!clip) return;
-    const Ref<Object> place = Object::Create("One shot audio", {position});
-    const Ref<AudioSource> source = place->Add<AudioSource>(AudioSettings{.volume = volume, .spatialBlend = 1});
-    source->Invoke([place] { place->Destroy(); }, clip->length);
-    source->PlayOneShot(std::move(clip));
+    PlayAlone(std::move(clip), position, {.volume = volume, .spatialBlend = 1});
 }
+
+void PlayClip(AudioClipPtr clip, float volume) { PlayAlone(std::move(clip), {}, {.volume = volume}); }
 
 }  // namespace platform

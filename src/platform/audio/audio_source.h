@@ -69,5 +69,7 @@ class AudioListener : public Component {
 
 /// Plays a clip once at a place in the world.
 void PlayClipAtPoint(AudioClipPtr clip, Vec3 position, float volume = 1);
+/// Plays a clip once, heard the same everywhere.
+void PlayClip(AudioClipPtr clip, float volume = 1);
 
 }  // namespace platform
