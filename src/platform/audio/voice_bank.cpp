@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr float kFadeTime = 0.012f;  // seconds; a little under a frame
+/// Frames may pass before the sound card next asks. A sound that began within this many seconds is still played whole.
+constexpr float kLatestAttack = 0.1f;
 constexpr float kSilent = 0.0005f;
 constexpr float kSpeakerAngle = 30;
 constexpr ALint kCubicResampler = 2;  // the default one whistles on an engine loop that is pitched far down
@@ -58,13 +60,13 @@ void VoiceBank::Want(const std::vector<MixFrame::Voice>& voices) {
 }
 
 void VoiceBank::Start(const MixFrame::Voice& voice) {
-    const bool keepsItsAttack = !voice.loop && voice.time == 0;
+    const bool keepsItsAttack = !voice.loop && voice.time < kLatestAttack;
     Channel channel{0, voice, keepsItsAttack ? voice.gain : 0, voice.pitch, voice.pan};
     alGenSources(1, &channel.source);
     if (!channel.source) return;
     alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
     alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, kCubicResampler);
-    alSourcef(channel.source, AL_SEC_OFFSET, voice.time);
+    alSourcef(channel.source, AL_SEC_OFFSET, keepsItsAttack ? 0 : voice.time);
     Apply(channel);
     alSourcePlay(channel.source);
     channels.emplace(voice.id, std::move(channel));

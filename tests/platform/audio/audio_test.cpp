@@ -91,6 +91,14 @@ TEST_F(Audio, StartingSwappingAndStoppingNeverClick) {
     EXPECT_LT(Peak(std::span(left).last(800)), 1e-6f);
 }
 
+TEST_F(Audio, AShortSoundKeepsItsAttackWhenTheOutputAsksAFewFramesLate) {
+    Samples knock = Tone(1000, 0.01f)->GetSamples();
+    knock.resize(kSampleRate / 5);
+    PlayClip(std::make_shared<AudioClip>("knock", 0.2f, [&] { return knock; }));
+    RunFrames(2);
+    EXPECT_GT(Peak(Record(0.1f)), 0.2f);
+}
+
 TEST_F(Audio, ACrowdOfLoudSoundsIsLimitedNotClipped) {
     for (int i = 0; i < 100; ++i) Playing({.clip = Tone(100)});
     EXPECT_LT(Peak(Record(0.1f)), 0.99f);
