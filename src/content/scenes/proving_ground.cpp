@@ -3,6 +3,7 @@
 #include "content/maps/surfaces.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/vehicles/catalogue.h"
+#include "content/vehicles/trailer.h"
 #include "control/ai/ai_path.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/physics/collider.h"
@@ -155,6 +156,7 @@ void BuildProvingGround() {
     AddTrees(ground);
     AddObstacles(ground);
     AddLoop(ground);
+    The<Library>().Instantiate(kTrailerAddress, {kTrailer});
     ground.Add<Marshal>();
 }
 

@@ -2,7 +2,7 @@
 
 namespace content {
 
-/// Enters every model of the catalogue into the library, under its address.
+/// Enters every model of the catalogue, and the trailer, into the library.
 void RegisterVehicles();
 
 }  // namespace content

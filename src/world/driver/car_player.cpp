@@ -1,0 +1,22 @@
+#include "world/driver/car_player.h"
+
+#include "platform/physics/rigidbody.h"
+#include "world/driver/road_reset.h"
+
+void Car_Player::OnEnable() { KODLAR::ObjectLauncher::Restart().Subscribe(this, &Car_Player::Res); }
+
+void Car_Player::OnDisable() { KODLAR::ObjectLauncher::Restart().Unsubscribe(this); }
+
+Routine Car_Player::BringTrailersBack() {
+    HoldBodies(true);
+    co_await Seconds{3};
+    for (std::size_t i = 0; i < std::min(Romork.size(), romorkTransform.size()); ++i)
+        if (Romork[i] && romorkTransform[i]) Romork[i]->SetPose(romorkTransform[i]->GetPose());
+    co_await Seconds{1};
+    HoldBodies(false);
+}
+
+void Car_Player::HoldBodies(bool held) {
+    for (const Ref<Rigidbody>& body : rigid)
+        if (body) body->isKinematic = held;
+}
