@@ -141,6 +141,7 @@ void Devices::FollowRequests() {
 
 void Devices::SwitchAccelerometer(bool on) {
     if (openSensor) SDL_SensorClose(SDL_SensorFromInstanceID(*std::exchange(openSensor, std::nullopt)));
+    if (!on) Push(TiltEvent{});  // a stale reading would spoil the next calibration
     for (int index = 0; on && !openSensor && index < SDL_NumSensors(); ++index)
         if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_ACCEL && SDL_SensorOpen(index))
             openSensor = SDL_SensorGetDeviceInstanceID(index);
