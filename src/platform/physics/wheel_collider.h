@@ -74,7 +74,9 @@ public:
     float motorTorque = 0;  ///< N m, positive forwards
     float brakeTorque = 0;  ///< N m
     float steerAngle = 0;   ///< degrees, positive to the right; toe is added here
-    float camberAngle = 0;  ///< degrees about the forward axis; it only tilts the world pose
+    float barForce = 0;     ///< newtons that an anti-roll bar adds to the spring
+    /// Degrees that the top leans to the left. The tyre pulls that way, and grips better that way and worse all others.
+    float camberAngle = 0;
 
     /// How finely a step is solved, below and above a speed in m/s. Twenty sub-steps buy one pass of the solver.
     void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove);

@@ -12,6 +12,7 @@ constexpr float kFastestPushOut = 0.5f;  ///< m/s at which a bottomed suspension
 constexpr float kHardestLanding = 25;    ///< in wheel loads at rest
 constexpr float kMostGrippingLoad = 4;   ///< the same
 constexpr float kKeptGrip = 0.9f;        ///< under 1, so that tyres that work against each other relax
+constexpr float kCamberThrust = 0.08f;   ///< the slip angle that a lean is worth, as a share of it
 
 /// The impulse with which a tyre answers a sliding speed, allowing for how much that impulse itself slows the
 /// sliding. The curve rises to `peak` as a parabola, so this is a root of a quadratic. At a standstill `peakSliding`
@@ -30,6 +31,11 @@ float PeakGrip(const WheelFrictionCurve& curve, float own, float across, float c
     const float combined = std::sqrt(own * own + coupling * across * across);
     if (combined <= 1) return curve.extremumValue * curve.stiffness * (2 - combined) / (2 - own);
     return curve.Evaluate(combined * curve.extremumSlip) / combined * (own < 1 ? 1 / (2 - own) : own);
+}
+
+/// What is left of the grip, forwards and sideways, at a lean in radians. `pull` is 1 while the tyre pulls to the left.
+Vec2 CamberGrip(float lean, float pull) {
+    return glm::clamp(Vec2{1 - 3 * Square(lean), 1 + 2 * lean * pull - 5 * Square(lean)}, 0.65f, 1.2f);
 }
 
 }  // namespace
@@ -88,9 +94,12 @@ void Tyre::Solve(Chassis& chassis) {
     const float load = std::min(support.impulse, kMostGrippingLoad * sprungMass * -kGravity.y * kStep);
     const Vec2 used = glm::abs(slip) / glm::max(Vec2{forward.extremumSlip, sideways.extremumSlip}, 0.001f);
 
-    SolveRolling(chassis, load * PeakGrip(forward, used.x, used.y, wheel.slipCoupling));
-    cornering.Set(chassis, GripImpulse(cornering.SpeedWithout(chassis) + creep.y * kMendRate, cornering.compliance,
-                                       load * PeakGrip(sideways, used.y, used.x, wheel.slipCoupling),
+    const float lean = Radians(wheel.camberAngle);
+    const Vec2 grip = load * CamberGrip(lean, std::min(used.y, 1.f) * Sign(slip.y));
+    const float drift = creep.y * kMendRate + kCamberThrust * lean * std::abs(rollingSpeed);
+    SolveRolling(chassis, grip.x * PeakGrip(forward, used.x, used.y, wheel.slipCoupling));
+    cornering.Set(chassis, GripImpulse(cornering.SpeedWithout(chassis) + drift, cornering.compliance,
+                                       grip.y * PeakGrip(sideways, used.y, used.x, wheel.slipCoupling),
                                        sideways.extremumSlip * std::abs(rollingSpeed)));
     slip = Vec2{spin * wheel.radius - traction.Speed(chassis), cornering.Speed(chassis)} /
            std::max(std::abs(rollingSpeed), kSlipSpeedFloor);
@@ -101,7 +110,7 @@ void Tyre::SolveSuspension(Chassis& chassis) {
     const SuspensionSpring& spring = wheel.suspensionSpring;
     const float weight = sprungMass * -kGravity.y;
     const float rising = support.SpeedWithout(chassis);
-    const float force = weight + spring.spring * (RestLength() - std::max(*length, 0.f));
+    const float force = weight + wheel.barForce + spring.spring * (RestLength() - std::max(*length, 0.f));
     const float damping = spring.spring * kStep + spring.damper;
     const float sprung = (force - damping * rising) * kStep / (1 + damping * kStep * support.compliance);
 
