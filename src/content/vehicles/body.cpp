@@ -105,8 +105,10 @@ private:
         for (int axle = 0; axle < std::ssize(style.axles); ++axle) {
             for (const char* side : {"Left", "Right"}) {
                 const Ref<Object> wheel = Named(fmt::format("{}Wheel{}", side, axle));
+                const float scale = style.ScaleOf(axle);
+                wheel->SetLocalScale(Vec3{scale});
                 body.wheels.push_back({wheel, Named(fmt::format("{}Tyre{}", side, axle)), wheel->LocalPosition(),
-                                       style.radius, style.width, axle});
+                                       style.radius * scale, style.width * scale, axle});
                 body.rigid.push_back(wheel);
             }
         }

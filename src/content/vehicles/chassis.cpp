@@ -57,7 +57,7 @@ Ref<WheelCollider> AddWheelCollider(const VehicleSpec& spec, const Body& body, c
     collider->forceAppPointDistance = spec.weightHeight * 0.35f;
 
     const float sideGrip = spec.grip * (wheel.axle == 0 ? 1 : kRearGripMargin);
-    collider->forwardFriction = {0.22f, spec.grip * 1.08f, 0.55f, spec.grip * 0.85f};
+    collider->forwardFriction = {0.22f, spec.grip * 1.12f, 0.55f, spec.grip * 0.9f};
     collider->sidewaysFriction = {wheel.axle == 0 ? 0.16f : 0.13f, sideGrip, 0.32f, sideGrip * 0.92f};
     return collider;
 }

@@ -54,10 +54,10 @@ Torvik::SteerConfig SteeringOf(const VehicleSpec& spec) {
             .SteerChangeSpeedToVelocity = Curve::Linear({{0, 220}, {30, 500}}),
             .SteerChangeSpeedFromVelocity = Curve::Linear({{0, 200}, {30, 300}}),
             .HelpDriftIntensity = 0.6f,
-            .HandBrakeAngularHelpCurve = Curve::Linear({{-2, 0}, {0, 1.6f}, {1.6f, 0}}),
+            .HandBrakeAngularHelpCurve = Curve::Linear({{-3, 0}, {0, 3}, {1.6f, 0}}),
             .DriftResistanceCurve = Curve::Linear({{-2, 5}, {0, 2.5f}, {1.5f, 0}}),
             .DriftLimitAngle = 70,
-            .ABS = spec.abs ? 1.f : 0.f,
+            .ABS = spec.abs ? 0.6f : 0.f,
             .TCS = spec.tractionControl ? 1.f : 0.f};
 }
 
@@ -70,7 +70,7 @@ Ref<Torvik::Wheel> AddWheel(const VehicleSpec& spec, const Body& body, const Bod
     wheel->HandBrakeWheel = !front;
     // The hand brake has no torque of its own, so the rear brakes are strong enough to lock their wheels.
     wheel->MaxBrakeTorque = front ? BrakeTorqueOf(spec, body, model)
-                                  : LoadOn(spec, body, model) * -kGravity.y * spec.grip * 1.15f * model.radius;
+                                  : LoadOn(spec, body, model) * -kGravity.y * spec.grip * 1.5f * model.radius;
     wheel->AntiRollBar =
         spec.suspension.antiRoll * collider->suspensionSpring.spring * spec.suspension.travel / (6 * spec.mass);
     wheel->MaxSuspensionWheelAngle = 4;

@@ -27,7 +27,7 @@ Ref<Torvik::Wheel> AddKitWheel(WheelCollider& collider, const BodyWheel& model) 
     collider.slipCoupling = 0.1f;  // the kit lowers the side grip of a spinning tyre itself
     wheel->WheelScale = collider.radius;
     wheel->SuspansionDistance = collider.suspensionDistance;
-    wheel->BrakeSpeed = 12;
+    wheel->BrakeSpeed = 16;
     wheel->Health = 22;
     wheel->WheelView = AddView(object, model);
     wheel->WheelHub = model.object;

@@ -24,6 +24,8 @@ Ref<Rigidbody> VehicleDamageController::RB() const { return Owner().Get<Rigidbod
 Ref<VehicleControllers> VehicleDamageController::VehicleController() const { return Owner().Get<VehicleControllers>(); }
 
 void VehicleDamageController::Start() {
+    // An incomplete vehicle has reported its fault already.
+    if (VehicleController() && !VehicleController()->Enabled()) return SetEnabled(false);
     if (!RB()) return SetEnabled(false);
     InitialMass = RB()->mass;
     CollectMeshes();

@@ -136,7 +136,8 @@ private:
                           .archGap = node["arch_gap"].Float(0, 0.4f),
                           .archSquareness = node["arch_squareness"].Float(0, 1),
                           .flare = node["flare"].Float(0, 0.15f),
-                          .archCoat = ReadCoat(node["arch_coat"])};
+                          .archCoat = ReadCoat(node["arch_coat"]),
+                          .rearScale = node["rear_scale"] ? node["rear_scale"].Float(1, 3) : 1};
         wheels.x = size.x / 2 - node["inset"].Float() - wheels.width / 2;
         for (DataNode axle : node["axles"].Items()) wheels.axles.push_back(Z(axle));
         return wheels;

@@ -69,6 +69,9 @@ struct WheelStyle {
     float archSquareness = 0;  ///< 0 is round, 1 nearly square
     float flare = 0;
     Coat archCoat;
+    float rearScale = 1;  ///< of wheels that stand outside the body, as a tractor's do
+
+    float ScaleOf(int axle) const { return axle == 0 ? 1 : rearScale; }
 };
 
 struct WindowStyle {

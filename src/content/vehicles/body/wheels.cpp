@@ -56,12 +56,15 @@ void DrawSpoke(MeshBuilder& m, const WheelStyle& wheel) {
 
 void AddWheel(Assembly& car, int axle) {
     const WheelStyle& wheel = car.style.wheels;
-    const Pose pose{{wheel.x, wheel.radius, wheel.axles[axle]}};
+    const float scale = wheel.ScaleOf(axle);
+    const Pose pose{{wheel.x + wheel.width * (scale - 1) / 2, wheel.radius * scale, wheel.axles[axle]}};
     const auto name = [&](std::string_view role) { return fmt::format("{}{}", role, axle); };
     MeshBuilder& hub = car.Add({name("Wheel"), "", pose, Symmetry::Pair});
     MeshBuilder& tyre = car.Add({name("Tyre"), name("Wheel"), pose, Symmetry::Pair});
     MeshBuilder& rim = car.AddFitting(Fitting::Rim, {name("Rim"), name("Tyre"), pose, Symmetry::Pair});
-    const auto atTyre = tyre.At(pose), atRim = rim.At(pose);
+    // Close up it is the object that is scaled, so that any rim fits it.
+    const Vec3 drawn{car.IsClose() ? 1 : scale};
+    const auto atTyre = tyre.At(pose.position, {}, drawn), atRim = rim.At(pose.position, {}, drawn);
     DrawTyre(tyre, car.shape);
     DrawRim(rim, car.shape);
     if (!car.IsClose()) return;
