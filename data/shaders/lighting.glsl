@@ -91,7 +91,7 @@ vec3 Shade(vec3 albedo, inout float alpha) {
     vec3 reflectance = mix(mix(vec3(0.035), albedo * 0.85, metallic), vec3(0.6), grazing * smoothness * smoothness);
     vec3 base = albedo * diffuse * (1.0 - 0.8 * metallic) + reflected * reflectance * (1.0 - uFinish.z * (1.0 - metallic));
 
-    float coat = uFinish.z * (0.075 + 0.65 * grazing);
+    float coat = uFinish.z * (0.055 + 0.5 * grazing);
     vec3 lacquer = (sharp + sun * Highlight(sunCosine, 0.0012)) * coat;
 #if BLENDED
     // Of glass, only the body is thinned by alpha.

@@ -23,7 +23,9 @@ vec3 Workshop(vec3 direction, float bearing) {
 vec3 Outdoors(vec3 direction, float bearing) {
     float roofs = 0.025 + 0.05 * Scatter(floor(bearing * 46.0)) * (1.0 + sin(bearing * 18.85));
     vec3 town = mix(uGround.rgb * 0.8, uHorizon.rgb, 0.08 + 0.22 * Scatter(floor(bearing * 46.0) + 0.5));
-    return mix(town, Heavens(direction) * 1.3, smoothstep(-0.008, 0.008, direction.y - roofs));
+    // Paler than the sky itself, whose full blue turns red paint purple.
+    vec3 sky = Heavens(direction);
+    return mix(town, mix(sky, sky.ggg, 0.35) * 1.4, smoothstep(-0.008, 0.008, direction.y - roofs));
 }
 
 void main() {

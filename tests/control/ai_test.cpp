@@ -19,8 +19,9 @@ protected:
     AiDrivers() { Spawn(0); }
 
     template <class Driver>
-    Ref<Driver> AddCar(Pose pose, const char* temperament) {
-        const Ref<Driver> driver = The<Library>().Instantiate(content::Catalogue()[0].Address(), pose)->Add<Driver>();
+    Ref<Driver> AddCar(Pose pose, const char* temperament, int model = 0) {
+        const Ref<Driver> driver =
+            The<Library>().Instantiate(content::Catalogue()[model].Address(), pose)->Add<Driver>();
         driver->AIConfigAsset = LoadAIConfig(temperament);
         return driver;
     }
@@ -85,7 +86,7 @@ TEST_F(AiDrivers, AnOpenPathEndsInAStopAndALimitOfZeroInNoStart) {
 }
 
 TEST_F(AiDrivers, ADrifterSlidesRoundATightCourse) {
-    const auto drifter = AddCar<DriftAIControl>({{40, 0, 10}}, "drifter");
+    const auto drifter = AddCar<DriftAIControl>({{40, 0, 10}}, "drifter", 39);
     drifter->AIPath = AddPath({{40, 0, 0}, {40, 0, 40}, {40, 0, 80}, {70, 0, 80}, {70, 0, 40}, {70, 0, 0}}, true, 25);
     const Ref<CarController> car = drifter->Owner().Get<CarController>();
     int sideways = 0;

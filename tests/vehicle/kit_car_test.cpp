@@ -192,13 +192,13 @@ TEST_F(KitCar, RepairBringsBackAllThatWasWrecked) {
     EXPECT_GT(Dead<GlassDO>(), Dead<LightObject>());
     EXPECT_LT(car->EngineHealth(), 0.5f);
 
+    Place({});
     Tap(Key::F2);
     Run(4);
     EXPECT_EQ(Dead<DamageableObject>(), 0);
     EXPECT_TRUE(shell->mesh->vertices == shape);
     EXPECT_EQ(chassis->mass, mass);
     for (const auto& part : parts) EXPECT_TRUE(!part->IsLoose && part->Owner().IsBelow(*vehicle));
-    Place({});
     ReachKmh(80);
     EXPECT_NEAR(vehicle->Position().x, 0, 0.5f);
 }
