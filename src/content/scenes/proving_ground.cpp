@@ -1,6 +1,8 @@
 #include "content/scenes/proving_ground.h"
 
+#include "content/controls/drive_controls.h"
 #include "content/maps/surfaces.h"
+#include "content/screens/panels.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/vehicles/catalogue.h"
 #include "content/vehicles/trailer.h"
@@ -40,6 +42,7 @@ void AddField(Object& parent, const Bounds& box, GroundType type, Color color) {
     DrawGround(*field, MeshBuilder().Grid(tiles.z, tiles.x, top).Finish(), color, box.max.y == 0);
     field->Add<BoxCollider>(box.Size(), box.Center());
     field->Add<Torvik::ObjectGroundEntity>()->GroundType = type;
+    if (type != GroundType::Asphalt) field->tag = "Terrain";
 }
 
 void AddStrips(Object& parent) {
@@ -138,9 +141,13 @@ void AddLoop(Object& parent) {
 /// Spawns the player's vehicle and hands over its controls, once the ground is there.
 class Marshal : public Component {
     void Awake() override {
-        const Ref<Object> vehicle = The<Library>().Instantiate(SelectedVehicle().Address());
-        Solvar_SceneManager::Instance()->activePlayerVehicle = vehicle->Get<Solvar_CarControllerV3>();
-        Torvik::PlayerController::GetOrCreatePlayerController()->Initialize(vehicle->Get<Torvik::CarController>());
+        const auto vehicle = Solvar_SceneManager::Instance()->Spawn(SelectedVehicle().Address(), {}, true, true, true);
+        if (const auto kitCar = vehicle->Owner().Get<Torvik::CarController>()) {
+            Torvik::PlayerController::GetOrCreatePlayerController()->Initialize(kitCar);
+            return;
+        }
+        AddDrivingCamera();
+        if (vehicle->drivetrain) Build([] { AddDrivePanel(AddCanvas("Controls"), "Car controls"); });
     }
 };
 

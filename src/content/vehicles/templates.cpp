@@ -2,10 +2,13 @@
 
 #include "content/figures/pedestrian.h"
 #include "content/figures/seated_driver.h"
+#include "content/vehicles/drive_car.h"
 #include "content/vehicles/kit_car.h"
 #include "content/vehicles/trailer.h"
 #include "garage/parts/part_slots.h"
+#include "online/sync/vehicle_network.h"
 #include "platform/kits/solvar_car_controller.h"
+#include "platform/kits/solvar_settings.h"
 #include "platform/net/network_view.h"
 #include "platform/scene/loading.h"
 #include "world/driver/car_player.h"
@@ -25,25 +28,56 @@ void AddPeople(const Body& body, Yeni_Modifiye& parts) {
     player->skinTexture = true;
 }
 
+void FlagKinds(Solvar_NimbraNetwork& network, const VehicleSpec& spec) {
+    network.isVekrin = spec.kind == VehicleKind::isVekrin;
+    network.Vehicle = spec.kind == VehicleKind::Vehicle;
+    network.hexel_car = spec.kind == VehicleKind::hexel_car;
+    network.bike = spec.kind == VehicleKind::bike;
+    network.isTir = spec.delivery == Delivery::Truck;
+    network.isTractor = spec.delivery == Delivery::Tractor;
+    network.isUzunTir = spec.delivery == Delivery::LongTruck;
+    network.isTransit = spec.delivery == Delivery::Van;
+    network.isKapaliTransit = spec.delivery == Delivery::ClosedVan;
+    network.isMagir = spec.delivery == Delivery::OtherTruck;
+}
+
+void AddViews(Solvar_CarControllerV3& vehicle, const Body& body) {
+    const BodyWheel& wheel = body.wheels.front();
+    const Vec3 besideWheel{body.bounds.min.x - 0.45f, wheel.radius * 1.9f, wheel.position.z - wheel.radius * 4.5f};
+    vehicle.size = body.bounds.max - body.bounds.min * Vec3{1, 0, 1};
+    vehicle.cockpitView = body.cabin.eye;
+    vehicle.wheelView = body.root->AddChild("Wheel view", besideWheel, Euler(-2, 6, 0));
+}
+
+void Assemble(const VehicleSpec& spec, const Body& body) {
+    if (spec.kind == VehicleKind::Vehicle) return AssembleSolvarCar(spec, body);
+    if (spec.kind == VehicleKind::hexel_car) return AssembleHexelCar(spec, body);
+    AssembleKitCar(spec, body);
+}
+
 /// The root's origin is on the ground, under the middle of the vehicle.
 void BuildVehicle(Object& root, const VehicleSpec& spec) {
     root.tag = "FM";
     root.SetLayer(Layer::Vehicle);
     root.Add<NetworkView>();
-    root.Add<Solvar_CarControllerV3>();
+    FlagKinds(*root.Add<Solvar_NimbraNetwork>(), spec);
+    const Ref<Solvar_CarControllerV3> vehicle = root.Add<Solvar_CarControllerV3>();
     const Ref<Yeni_Modifiye> parts = root.Add<Yeni_Modifiye>();
     parts->carID = spec.id;
     const Body body = BuildBody(&root, spec.body);
     AddPeople(body, *parts);
-    AssembleKitCar(spec, body);
+    AddViews(*vehicle, body);
+    Assemble(spec, body);
 }
 
 }  // namespace
 
 void RegisterVehicles() {
     The<Library>().AddTemplate(std::string(kTrailerAddress), {BuildTrailer});
-    for (const VehicleSpec& spec : Catalogue())
+    for (const VehicleSpec& spec : Catalogue()) {
         The<Library>().AddTemplate(spec.Address(), {[&spec](Object& root) { BuildVehicle(root, spec); }});
+        The<Solvar_DemoVehicles>().vehicles.push_back(spec.name);
+    }
 }
 
 }  // namespace content

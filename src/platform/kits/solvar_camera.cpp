@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 constexpr float kOutsideView = 45, kMountedView = 80;  ///< fields of view
-constexpr float kChasePitch = 8.5f;
+constexpr float kChasePitch = 8.5f, kMountedPitch = 7, kTopPitch = 44;
 constexpr float kTrailSeconds = 0.22f;
 constexpr float kTeleport = 12;    ///< metres in a frame, beyond which the camera jumps too
 constexpr float kLookRest = 1.2f;  ///< seconds before the view swings back
@@ -27,7 +27,6 @@ std::optional<Vec2> MouseDrag(bool& dragging) {
     return mouse.delta * kDegreesPerScreenHeight / The<Screen>().Size().y;
 }
 
-/// Of a rotation's forward axis.
 Vec2 YawAndPitch(Vec3 direction) {
     return {Degrees(std::atan2(direction.x, direction.z)), -Degrees(std::asin(Clamp(direction.y, -1, 1)))};
 }
@@ -130,13 +129,13 @@ Pose Solvar_Camera::ChasePose() {
 
 Pose Solvar_Camera::MountedPose(const Object& mount) const {
     const float intoTheTurn = cameraMode == CameraMode::FPS ? Clamp(headingRate.x * 0.2f, -12, 12) : 0;
-    return {mount.Position(), mount.Rotation() * Euler(-look.y, look.x + intoTheTurn, 0)};
+    return {mount.Position(), mount.Rotation() * Euler(kMountedPitch - look.y, look.x + intoTheTurn, 0)};
 }
 
 Pose Solvar_Camera::TopPose() const {
-    const Quat yaw = Euler(0, heading.x + look.x, 0), rotation = yaw * Euler(52, 0, 0);
-    const float distance = 16 + 2 * target->size.z + std::abs(trailedSpeed) * 0.4f;
-    return {anchor + yaw * kForward * (distance * 0.1f) - rotation * kForward * distance, rotation};
+    const Quat yaw = Euler(0, heading.x + look.x, 0), rotation = yaw * Euler(kTopPitch, 0, 0);
+    const float distance = 10 + 2 * target->size.z + std::abs(trailedSpeed) * 0.3f;
+    return {anchor + yaw * kForward * (distance * 0.17f) - rotation * kForward * distance, rotation};
 }
 
 void Solvar_ShowroomCamera::LateUpdate() {

@@ -1,6 +1,8 @@
 #include "platform/kits/solvar_mobile_buttons.h"
 
 #include "platform/input/input.h"
+#include "platform/kits/drive/drivetrain.h"
+#include "platform/kits/solvar_scene_manager.h"
 
 namespace platform {
 namespace {
@@ -32,6 +34,8 @@ void Solvar_UIController::OnDrag(const PointerEvent& pointer) {
 void Solvar_MobileButtons::Update() {
     const MobileController mode = The<Solvar_Settings>().mobileController;
     ShowMode(mode);
+    const Ref<Drivetrain> car = Solvar_SceneManager::Instance()->OnPlayerVehicle<Drivetrain>();
+    boostButton->Owner().SetActive(car && car->engine.boost > 0);
     const float pushed = MoveStick().y;
     controls->touch = {.accelerator = std::max(Throttle(), InverseLerp(0.25f, 0.8f, pushed)),
                        .brake = std::max<float>(IsHeld(brakeButton), InverseLerp(-0.25f, -0.8f, pushed)),

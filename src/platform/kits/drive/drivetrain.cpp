@@ -12,8 +12,17 @@ constexpr float kEfficiency = 0.88f;
 constexpr float kFlywheel = 0.0005f;        ///< kg m² for each N m of the engine
 constexpr float kControlledSpin = 0.18f;    ///< the slip that traction control allows
 constexpr float kHandbrakeStrength = 1.6f;  ///< in what the tyre can hold
+/// Front and rear. The rear tyres keep grip in hand, to hold the tail in a bend.
+constexpr float kBrakingSlip[] = {0.15f, 0.07f};
 
 float InertiaOf(const WheelCollider& wheel) { return wheel.mass * Square(wheel.radius) / 2 + wheel.drivetrainInertia; }
+
+/// What the brake may give: the tyre's limit, eased off as its slip passes the one allowed.
+float AntiLockTorque(const RoadWheel& wheel, float allowedSlip) {
+    const auto hit = wheel.WheelCollider->GetGroundHit();
+    return hit ? wheel.TorqueLimit() * InverseLerp(2.5f * allowedSlip, allowedSlip, std::abs(hit->forwardSlip))
+               : kInfinity;
+}
 
 }  // namespace
 
@@ -113,8 +122,7 @@ void Drivetrain::StepBrakes() {
         for (const Ref<RoadWheel>& wheel : wheelGroups[group].wheels) {
             WheelCollider& collider = *wheel->WheelCollider;
             float torque = (parked ? 1 : command.brake) * wheel->brakeTorque;
-            if (const auto hit = collider.GetGroundHit(); hit && antiLock)
-                torque = std::min(torque, wheel->TorqueLimit() * InverseLerp(-0.4f, -0.15f, hit->forwardSlip));
+            if (antiLock) torque = std::min(torque, AntiLockTorque(*wheel, kBrakingSlip[group]));
             if (group == kRear && command.handbrake > 0) {
                 torque = std::max(wheel->brakeTorque, wheel->TorqueLimit()) * kHandbrakeStrength * command.handbrake;
                 collider.motorTorque = 0;

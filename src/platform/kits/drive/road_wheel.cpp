@@ -1,12 +1,11 @@
 #include "platform/kits/drive/road_wheel.h"
 
-#include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
 
 namespace platform {
 namespace {
 
-/// The grip lost by a tyre at twice its usual load. It is why the stiffer end of a car lets go first.
+/// The grip lost by a tyre at twice its rated load. It is why the stiffer end of a car lets go first.
 constexpr float kLoadSensitivity = 0.12f;
 
 WheelFrictionCurve Tuned(WheelFrictionCurve curve, TyreFriction tuning, float gripScale) {
@@ -29,8 +28,7 @@ void RoadWheel::Align(float steer, float lean, float gripScale) {
     platform::WheelCollider& collider = *WheelCollider;
     if (const auto hit = collider.GetGroundHit()) {
         if (footingOf) footing = footingOf(*hit);
-        const float load = hit->force / (collider.SprungMass() * -kGravity.y);
-        gripScale *= footing.grip * (1 - kLoadSensitivity * Clamp(load - 1, -1, 1.5f));
+        gripScale *= footing.grip * (1 - kLoadSensitivity * Clamp(hit->force / ratedLoad - 1, -1, 1.5f));
     }
     collider.forwardFriction = Tuned(stockForward, longitudinal, gripScale);
     collider.sidewaysFriction = Tuned(stockSideways, lateral, gripScale);

@@ -25,7 +25,8 @@ public:
     Ref<Object> model;                           ///< raised, steered and tilted
     Ref<Object> spinner;                         ///< its child that rolls
     std::function<Footing(const WheelHit&)> footingOf;
-    float brakeTorque = 0;  ///< N m at full pedal
+    float ratedLoad = 3000;  ///< newtons; the tyre grips less for its load above this, and more below
+    float brakeTorque = 0;   ///< N m at full pedal
 
     float camber = 0;       ///< degrees; negative leans the top towards the car
     float Frontoffset = 0;  ///< metres outwards, on any axle
