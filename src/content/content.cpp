@@ -2,9 +2,9 @@
 
 #include "content/controls/player_rig.h"
 #include "content/effects/particles.h"
+#include "content/garage/garage.h"
 #include "content/maps/surfaces.h"
 #include "content/scenes/proving_ground.h"
-#include "content/screens/widget_gallery.h"
 #include "content/vehicles/templates.h"
 #include "platform/prelude.h"
 #include "platform/scene/loading.h"
@@ -17,7 +17,8 @@ void Register() {
     RegisterVehicles();
     RegisterPlayerRigs();
     The<Library>().AddScene({.name = "ProvingGround", .build = BuildProvingGround});
-    The<Library>().AddScene({.index = 0, .name = "Showcase", .build = BuildWidgetGallery});
+    The<Library>().AddScene(
+        {.index = 0, .name = "Garage", .address = std::string(kGarageAddress), .build = BuildGarage});
 }
 
 }  // namespace content

@@ -1,0 +1,81 @@
+#include "content/garage/garage.h"
+#include "content/screens/buttons.h"
+#include "content/screens/loading_screen.h"
+#include "garage/hub/hub.h"
+#include "platform/store/config.h"
+#include "shell/main_menu.h"
+
+namespace content {
+namespace {
+
+using namespace theme;
+
+constexpr Vec2 kModeTile{250, 180};
+
+void AddLinks(const Garage& garage) {
+    struct Link {
+        const char *setting, *icon, *operation;
+        void (Sosyalmedyalar::*open)();
+    };
+    constexpr Link kLinks[] = {{"short_video_page", "music_note", "Tiktog", &Sosyalmedyalar::Tiktog},
+                               {"photo_page", "photo_camera", "İnstag", &Sosyalmedyalar::İnstag},
+                               {"video_channel", "ondemand_video", "Youtub", &Sosyalmedyalar::Youtub},
+                               {"skin_site", "texture", "SkinSite", &Sosyalmedyalar::SkinSite}};
+    const View<> column = AddColumn(garage.mainMenu, kTouch).At(kTopRight, {-kMargin, -96});
+    const Ref<Sosyalmedyalar> links = column.Owner().Add<Sosyalmedyalar>();
+    for (const Link& link : kLinks)
+        if (!Config()["web"][link.setting].String().empty())
+            AddIconButton(column, link.icon).Calls(link.operation, links, link.open);
+}
+
+void AddTips(View<> parent) {
+    const View<Mask> window = AddView<Mask>(parent, "Tips", {500, 30});
+    const View<> strip = AddView<UiRect>(window, "Strip", {500, 30});
+    strip.Owner().Add<ScrollingText>()->scrollSpeed = 14;
+    for (float y = 100;
+         const char* tip : {"Tap the hand brake in a turn to start a drift.", "Stop the car to get out and walk.",
+                            "Vans, trucks and tractors can take deliveries."})
+        AddLabel(strip, tip, kCaption, kMuted).Size(500, 30).At(kCenter, {0, std::exchange(y, y - 63)})->alignment =
+            kCenter;
+}
+
+void AddModes(const Garage& garage) {
+    const Dialog modes = AddClosableDialog(garage.canvas, "singleMulti_Panel", "Drive");
+    garage.menu->singleMulti_Panel = modes.root;
+    const View<> tiles = AddRow(modes.body, kModeTile.y);
+    const View<Button> single = AddTile(tiles, "Single player", "directions_car", kModeTile)
+                                    .Flex()
+                                    .Calls("SingleGir", garage.menu, &sahnege::SingleGir);
+    const Chip tickets = AddChip(single, "", "confirmation_number");
+    tickets.root.Dock(kTopRight, 8);
+    garage.menu->Single_card_Text = tickets.label.Named("Single_card_Text");
+    AddTips(modes.body);
+}
+
+void AddMaps(const Garage& garage) {
+    const Dialog maps = AddDialog(garage.canvas, "single_", "Where to?");
+    garage.menu->single_ = maps.root;
+    const View<> tiles = AddRow(maps.body, kModeTile.y);
+    AddTile(tiles, "City", "location_city", kModeTile)
+        .Flex()
+        .Calls("Single_Maplar", garage.menu, &sahnege::Single_Maplar, 5);
+
+    const Dialog offer = AddClosableDialog(garage.canvas, "Single_ReklamButton_Panel", "No tickets left");
+    garage.menu->Single_ReklamButton_Panel = offer.root;
+}
+
+}  // namespace
+
+void AddMenuScreen(const Garage& garage) {
+    const View<> badge = AddBox(garage.mainMenu, kPanel, kPanelRadius).Size(300, 60).Dock(kTopLeft);
+    AddLabel(badge, "BRELON", {44, FontWeight::Black, true}, kAccent).Cover()->alignment = kCenter;
+    AddIconButton(garage.topBar, "power_settings_new").Calls("Exit", garage.hub, &Main::Exit);
+    AddLinks(garage);
+    AddModes(garage);
+    AddMaps(garage);
+    const LoadingScreen loading = AddLoadingScreen();
+    garage.menu->loadingCanvas = loading.root;
+    garage.menu->loadingBar = loading.bar;
+}
+
+}  // namespace content
