@@ -1,6 +1,6 @@
 #include "content/scenes/proving_ground.h"
 
-#include "content/controls/drive_controls.h"
+#include "content/controls/bike_controls.h"
 #include "content/maps/surfaces.h"
 #include "content/screens/panels.h"
 #include "content/shapes/mesh_builder.h"
@@ -147,7 +147,7 @@ class Marshal : public Component {
             return;
         }
         AddDrivingCamera();
-        if (vehicle->drivetrain) Build([] { AddDrivePanel(AddCanvas("Controls"), "Car controls"); });
+        Build([&] { (vehicle->drivetrain ? AddDrivePanel : AddBikePanel)(AddCanvas("Controls"), "Vehicle controls"); });
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/vehicles/bike/bike_body.h"
 #include "content/vehicles/body/cabin.h"
 #include "content/vehicles/body/stock_parts.h"
 #include "platform/render/detail_group.h"
@@ -21,24 +22,6 @@ public:
 private:
     std::map<std::pair<std::string, std::array<float, 5>>, BodyModel> models;
 };
-
-std::vector<MaterialPtr> MakeFinishes(Color paint) {
-    std::vector<MaterialPtr> finishes(kFinishCount);
-    finishes[kPaint] = MakeMaterial({.color = paint, .metallic = 0.15f, .smoothness = 0.5f, .clearCoat = 1});
-    finishes[kMatte] = MakeMaterial({.smoothness = 0.25f});
-    finishes[kGloss] = MakeMaterial({.smoothness = 0.75f});
-    finishes[kChrome] = MakeMaterial({.metallic = 1, .smoothness = 0.9f});
-    finishes[kRim] = MakeMaterial({.color = Color::Hex(0xDDE0E4), .metallic = 0.6f, .smoothness = 0.75f});
-    finishes[kGlass] = MakeMaterial({.color = {0.02f, 0.05f, 0.06f, 0.5f}, .smoothness = 1, .surface = Surface::Glass});
-    finishes[kGlow] = MakeMaterial({.color = Color::Hex(0xFFF0D8), .unlit = true});
-    return finishes;
-}
-
-MaterialPtr MakeLens(const Piece& lamp) {
-    if (lamp.clearLens)
-        return MakeMaterial({.color = kWhite.WithAlpha(0.1f), .smoothness = 1, .surface = Surface::Glass});
-    return MakeMaterial({.color = LensOf(*lamp.lamp), .smoothness = 0.8f, .clearCoat = 1});
-}
 
 /// Makes a model's objects, and fills in the record of them.
 class BodyBuilder {
@@ -152,7 +135,26 @@ private:
 
 }  // namespace
 
+std::vector<MaterialPtr> MakeFinishes(Color paint) {
+    std::vector<MaterialPtr> finishes(kFinishCount);
+    finishes[kPaint] = MakeMaterial({.color = paint, .metallic = 0.15f, .smoothness = 0.5f, .clearCoat = 1});
+    finishes[kMatte] = MakeMaterial({.smoothness = 0.25f});
+    finishes[kGloss] = MakeMaterial({.smoothness = 0.75f});
+    finishes[kChrome] = MakeMaterial({.metallic = 1, .smoothness = 0.9f});
+    finishes[kRim] = MakeMaterial({.color = Color::Hex(0xDDE0E4), .metallic = 0.6f, .smoothness = 0.75f});
+    finishes[kGlass] = MakeMaterial({.color = {0.02f, 0.05f, 0.06f, 0.5f}, .smoothness = 1, .surface = Surface::Glass});
+    finishes[kGlow] = MakeMaterial({.color = Color::Hex(0xFFF0D8), .unlit = true});
+    return finishes;
+}
+
+MaterialPtr MakeLens(const Piece& lamp) {
+    if (lamp.clearLens)
+        return MakeMaterial({.color = kWhite.WithAlpha(0.1f), .smoothness = 1, .surface = Surface::Glass});
+    return MakeMaterial({.color = LensOf(*lamp.lamp), .smoothness = 0.8f, .clearCoat = 1});
+}
+
 Body BuildBody(Ref<Object> root, const BodySpec& spec) {
+    if (spec.style == kBikeStyle) return BuildBikeBody(root, spec.paint);
     return BodyBuilder(root, The<BodyModels>().Of(spec), spec.paint).Build();
 }
 

@@ -19,5 +19,7 @@ void AssembleHexelCar(const VehicleSpec& spec, const Body& body);
 /// The lamps, gauges, smoke and skid marks.
 void AddDriveLooks(Drivetrain& drivetrain, const Body& body);
 Ref<DriveSounds> AddDriveSounds(Drivetrain& drivetrain, std::string_view engineType);
+/// Makes the lamps follow the switches of the root's Solvar_CarControllerV3.
+void AddSwitchedLamps(const Body& body);
 
 }  // namespace content

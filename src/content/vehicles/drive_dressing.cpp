@@ -57,8 +57,12 @@ void AddEffects(Drivetrain& drivetrain, const Body& body) {
 
 }  // namespace
 
-void AddDriveLooks(Drivetrain& drivetrain, const Body& body) {
+void AddSwitchedLamps(const Body& body) {
     for (const BodyLamp& lamp : body.lamps) AddLamp(body, lamp);
+}
+
+void AddDriveLooks(Drivetrain& drivetrain, const Body& body) {
+    AddSwitchedLamps(body);
     AddGauges(drivetrain, body.cabin);
     AddEffects(drivetrain, body);
 }

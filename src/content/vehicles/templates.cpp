@@ -2,6 +2,7 @@
 
 #include "content/figures/pedestrian.h"
 #include "content/figures/seated_driver.h"
+#include "content/vehicles/bike/motorbike.h"
 #include "content/vehicles/drive_car.h"
 #include "content/vehicles/kit_car.h"
 #include "content/vehicles/trailer.h"
@@ -16,8 +17,8 @@
 namespace content {
 namespace {
 
-void AddPeople(const Body& body, Yeni_Modifiye& parts) {
-    const Figure driver = AddSeatedDriver(body.cabin), walker = AddWalker(*body.root);
+void AddPeople(const Body& body, const Figure& driver, Yeni_Modifiye& parts) {
+    const Figure walker = AddWalker(*body.root);
     driver.OfferClothes(parts);
     walker.OfferClothes(parts);
     const Ref<Car_Player> player = body.root->Add<Car_Player>();
@@ -52,6 +53,7 @@ void AddViews(Solvar_CarControllerV3& vehicle, const Body& body) {
 void Assemble(const VehicleSpec& spec, const Body& body) {
     if (spec.kind == VehicleKind::Vehicle) return AssembleSolvarCar(spec, body);
     if (spec.kind == VehicleKind::hexel_car) return AssembleHexelCar(spec, body);
+    if (spec.kind == VehicleKind::bike) return AssembleMotorbike(spec, body);
     AssembleKitCar(spec, body);
 }
 
@@ -65,7 +67,7 @@ void BuildVehicle(Object& root, const VehicleSpec& spec) {
     const Ref<Yeni_Modifiye> parts = root.Add<Yeni_Modifiye>();
     parts->carID = spec.id;
     const Body body = BuildBody(&root, spec.body);
-    AddPeople(body, *parts);
+    AddPeople(body, spec.kind == VehicleKind::bike ? AddRider(body) : AddSeatedDriver(body.cabin), *parts);
     AddViews(*vehicle, body);
     Assemble(spec, body);
 }
@@ -74,6 +76,7 @@ void BuildVehicle(Object& root, const VehicleSpec& spec) {
 
 void RegisterVehicles() {
     The<Library>().AddTemplate(std::string(kTrailerAddress), {BuildTrailer});
+    RegisterBikeTyre();
     for (const VehicleSpec& spec : Catalogue()) {
         The<Library>().AddTemplate(spec.Address(), {[&spec](Object& root) { BuildVehicle(root, spec); }});
         The<Solvar_DemoVehicles>().vehicles.push_back(spec.name);

@@ -66,7 +66,11 @@ DriverInputs DriverControls::For(const Object& vehicle) {
 void DriverControls::Give(DriverCommand command) {
     const Solvar_SceneManager& scene = *Solvar_SceneManager::Instance();
     const Ref<Solvar_CarControllerV3> car = scene.activePlayerVehicle;
-    if (!car || !car->drivetrain || !car->Enabled()) return;
+    if (!car || !car->Enabled()) return;
+    if (!car->drivetrain && (command == NextGear || command == PrevGear || command == Upright)) {
+        if (const Ref<ICommandedVehicle> vehicle = car->Owner().Get<ICommandedVehicle>()) vehicle->Obey(command);
+        return;
+    }
     switch (command) {
         case Lights:
             return car->CycleHeadLights();

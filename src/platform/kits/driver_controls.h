@@ -19,6 +19,15 @@ struct DriverInputs {
 
 enum class DriverCommand { Lights, LeftSignal, RightSignal, Hazards, NextGear, PrevGear, Starter, Upright, NextView };
 
+/// On a vehicle without a drivetrain: it is given the commands that would act on one.
+class ICommandedVehicle {
+public:
+    virtual void Obey(DriverCommand command) = 0;
+
+protected:
+    ~ICommandedVehicle() = default;
+};
+
 /// The player's controls for a car of either kit: keys, gamepad and touch in one. It sits on the control panel, so
 /// hiding the panel takes the player's hands off the car.
 class DriverControls : public Component {

@@ -35,7 +35,8 @@ void Solvar_MobileButtons::Update() {
     const MobileController mode = The<Solvar_Settings>().mobileController;
     ShowMode(mode);
     const Ref<Drivetrain> car = Solvar_SceneManager::Instance()->OnPlayerVehicle<Drivetrain>();
-    boostButton->Owner().SetActive(car && car->engine.boost > 0);
+    // A vehicle without a drivetrain has a boost of its own.
+    boostButton->Owner().SetActive(!car || car->engine.boost > 0);
     const float pushed = MoveStick().y;
     controls->touch = {.accelerator = std::max(Throttle(), InverseLerp(0.25f, 0.8f, pushed)),
                        .brake = std::max<float>(IsHeld(brakeButton), InverseLerp(-0.25f, -0.8f, pushed)),

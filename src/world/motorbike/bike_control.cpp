@@ -26,6 +26,8 @@ void BikeControl::Awake() {
               MakeWheel(seen.wheelBack, seen.AxleBack, size.rRadius, size.rWeight, size.rDistance)};
     wheels[0].maxSteer = bikeSetting.maxSteerAngle;
     wheels[1].drive = true;
+    // The rear holds longer than the front, so that the bike runs wide before it spins.
+    wheels[1].collider->sidewaysFriction.extremumValue = 1.25f;
 }
 
 BikeControl::WheelComponent BikeControl::MakeWheel(Ref<Object> wheel, Ref<Object> axle, float radius, float mass,

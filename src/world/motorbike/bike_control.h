@@ -106,8 +106,8 @@ private:
     Quat SteerRotation;  ///< the handlebar's, at rest
     float steer2 = 0;    ///< the steering angle that the lean follows
     float wantedRPM = 0, curTorque = 100;
-    float slip = 0;      ///< divides the rear tyre's grip
-    float w_rotate = 0;  ///< the spin at which braked wheels are drawn
+    float slip = 0;          ///< divides the rear tyre's grip
+    float w_rotate = 0;      ///< the spin at which braked wheels are drawn
     bool shifmotor = false;  ///< the boost has charge enough to start
     double shiftDelay = 0;   ///< no gear changes before this scene time
     float shiftTime = 0;     ///< the engine is heard off the throttle until it runs out

@@ -1,8 +1,13 @@
 #include "world/motorbike/bike_devices.h"
 
+#include "platform/audio/audio_source.h"
+#include "platform/kits/solvar_car_controller.h"
 #include "world/motorbike/bike_control.h"
 
-void BikeDevices::Awake() { bike = Owner().Get<BikeControl>(); }
+void BikeDevices::Awake() {
+    bike = Owner().Get<BikeControl>();
+    switches = Owner().Get<Solvar_CarControllerV3>();
+}
 
 void BikeDevices::Update() {
     const DriverInputs now = DriverControls::For(Owner());
@@ -11,7 +16,9 @@ void BikeDevices::Update() {
     if (now.steer != last.steer) bike->steerAmount = now.steer;
     if (now.handbrake != last.handbrake) bike->brake = now.handbrake;
     if (now.boost != last.boost) bike->shift = now.boost;
+    if (now.horn != last.horn) now.horn ? horn->Play() : horn->Stop();
     last = now;
+    switches->brakeInput = bike->brake || bike->accel < 0;
 }
 
 void BikeDevices::Obey(DriverCommand command) {

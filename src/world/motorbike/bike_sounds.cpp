@@ -49,8 +49,11 @@ void BikeControl::SoundBoost() {
     const float volume = MoveTowards(nitro.volume, shifting ? 0.6f : 0, 2 * Time().delta);
     KeepPlaying(nitro, volume);
     if (volume == 0) nitro.Stop();
-    for (const Ref<ParticleSystem>& flame : {bikeParticles.shiftParticle1, bikeParticles.shiftParticle2})
-        if (flame) flame->rate = Lerp(flame->rate, shifting ? kFlameRate : 0, Time().delta * 10);
+    for (const Ref<ParticleSystem>& flame : {bikeParticles.shiftParticle1, bikeParticles.shiftParticle2}) {
+        if (!flame) continue;
+        flame->rate = Lerp(flame->rate, shifting ? kFlameRate : 0, Time().delta * 10);
+        if (shifting && !flame->IsPlaying()) flame->Play();
+    }
 }
 
 void BikeControl::SoundTyre(const WheelComponent& wheel, const WheelHit& hit) {

@@ -27,7 +27,8 @@ TEST_P(RoadTest, TheVehicleMeetsItsFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleet, RoadTest,
-                         testing::Values(Figures{0, 100, 14, 165, 50, 0.75f}, Figures{31, 100, 6, 260, 36, 1}),
+                         testing::Values(Figures{0, 100, 14, 165, 50, 0.75f}, Figures{25, 100, 9, 140, 45, 0},
+                                         Figures{31, 100, 6, 260, 36, 1}),
                          [](const auto& each) { return fmt::format("Vehicle{}", each.param.id); });
 
 }  // namespace

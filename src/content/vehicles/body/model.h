@@ -66,6 +66,9 @@ struct BodyModel {
 /// Readies a mesh drawn in the body's space for an object that rests at `pose`: gives it the texture coordinates of
 /// the car's skin, and moves it into the object's space.
 MeshPtr Mounted(const BodyShape& shape, const Mesh& mesh, Pose pose);
+/// A vehicle's own materials, one for each `Finish`, and that of one of its lamps.
+std::vector<std::shared_ptr<Material>> MakeFinishes(Color paint);
+std::shared_ptr<Material> MakeLens(const Piece& lamp);
 Color GlowOf(LampKind kind);
 /// The colour of an unlit lens.
 Color LensOf(LampKind kind);

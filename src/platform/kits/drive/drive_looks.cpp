@@ -31,7 +31,7 @@ float Solvar_Light::Wanted() const {
         case Kind::Tail:
             return car->lowBeamHeadLightsOn * 0.55f;
         case Kind::Brake:
-            return car->drivetrain->command.brake > 0.1f;
+            return (car->drivetrain ? car->drivetrain->command.brake : car->brakeInput) > 0.1f;
         case Kind::TurnLeft:
             return blinks(IndicatorsOn::Left);
         case Kind::TurnRight:

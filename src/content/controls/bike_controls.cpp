@@ -1,0 +1,48 @@
+#include "content/controls/bike_controls.h"
+
+#include "content/controls/touch_art.h"
+#include "platform/kits/solvar_car_controller.h"
+#include "platform/kits/solvar_mobile_buttons.h"
+#include "platform/kits/solvar_scene_manager.h"
+#include "world/motorbike/bike_control.h"
+
+namespace content {
+namespace {
+
+struct BikeButton {
+    const char* name;
+    const char* icon;
+    void (*act)(BikeControl&);
+};
+
+/// In two rows, left of the column of the car's buttons.
+constexpr BikeButton kBikeButtons[] = {
+    {"ShiftUp", "add", [](BikeControl& bike) { bike.ShiftUp(); }},
+    {"ShiftDown", "remove",
+     [](BikeControl& bike) { bike.Owner().Get<ICommandedVehicle>()->Obey(DriverCommand::PrevGear); }},
+    {"BikeYat", "airline_seat_flat", [](BikeControl& bike) { bike.Yatss = !bike.Yatss; }},
+    {"BikeKurye", "inventory_2", [](BikeControl& bike) { bike.curyeAnimBool = !bike.curyeAnimBool; }},
+};
+
+void ActOnPlayersBike(const BikeButton& button) {
+    const auto vehicle = Solvar_SceneManager::Instance()->activePlayerVehicle;
+    if (const Ref<BikeControl> bike = vehicle ? vehicle->Owner().Get<BikeControl>() : nullptr) button.act(*bike);
+}
+
+}  // namespace
+
+DrivePanel AddBikePanel(View<> parent, std::string_view name) {
+    constexpr float kPitch = theme::kTouch + 8;
+    const DrivePanel panel = AddDrivePanel(parent, name);
+    const View<> page = panel.buttons->Owner().Get<UiRect>();
+    page.Owner().Find("Starter")->SetActive(false);
+    for (int index = 0; const BikeButton& each : kBikeButtons) {
+        const Vec2 offset{-theme::kMargin - kPitch * (1 + index % 2), 340 + kPitch * (index / 2)};
+        const View<Button> button = AddView<Button>(page, each.name, {}).At(kBottomRight, offset);
+        DressTouchButton(button.OnClick([&each] { ActOnPlayersBike(each); }), each.icon);
+        ++index;
+    }
+    return panel;
+}
+
+}  // namespace content
