@@ -1,6 +1,7 @@
 #include "content/scenes/proving_ground.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/kits/driver_controls.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/particle_system.h"
 #include "support/test_drive.h"
@@ -142,6 +143,16 @@ TEST_F(Motorbike, ACrashedBikeIsRightedFacingTheSameWay) {
     Run(2);
     EXPECT_FALSE(bike->crash);
     EXPECT_LT(Angle(vehicle->Rotation(), Euler(0, 40, 0)), 2);
+}
+
+TEST_F(Motorbike, TheRidersHeadStaysOutOfTheCockpitViewAtSpeed) {
+    const Ref<Object> face = bike->Player->Find("Face");
+    SpeedUpTo(120);
+    EXPECT_TRUE(face->IsActive());
+    FindComponent<DriverControls>()->Give(DriverCommand::NextView);
+    Drive(1, 0, 1);
+    Run(1);
+    EXPECT_FALSE(face->IsActive());
 }
 
 TEST_F(Motorbike, LyingDownSwapsTheRidersAndHidesTheBox) {

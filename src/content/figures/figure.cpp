@@ -19,10 +19,15 @@ public:
 private:
     void LateUpdate() override {
         const Ref<Camera> camera = Camera::Main();
-        const bool inside = camera && SquaredLength(camera->Owner().Position() - brow->Position()) < Square(0.5f);
+        const auto isAt = [&](Vec3 point) { return Distance(camera->Owner().Position(), point) < 0.5f; };
+        // The camera may not have followed yet in this frame, and at speed the head is then far ahead of it.
+        const bool inside = camera && (isAt(brow->Position()) || isAt(lastBrow));
+        lastBrow = brow->Position();
         face->SetActive(!inside);
         brow->SetActive(!inside);
     }
+
+    Vec3 lastBrow{kInfinity};
 };
 
 Ref<Object> AddSkin(Object& root, std::string name, const Skin& skin, const std::vector<Ref<Object>>& bones) {

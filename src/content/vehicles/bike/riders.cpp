@@ -5,12 +5,23 @@
 #include "world/motorbike/rider.h"
 
 namespace content {
+namespace {
+
+/// A rider who takes the cockpit view along when they duck or hang off.
+Figure BuildRider(const Body& body, Object& root, AnimatorGraphPtr graph) {
+    const Figure rider = BuildFigure(root, std::move(graph), true);
+    const Ref<BodyIk> ik = rider.AddIk();
+    ik->Pass.Subscribe(ik.Get(), [head = ik->head, eye = body.cabin.eye, bike = body.shell] {
+        eye->SetPosition(head->Position() + bike->TransformDirection({0, 0.11f, 0.02f}));
+    });
+    return rider;
+}
+
+}  // namespace
 
 Figure AddRider(const Body& body) {
     const Ref<Object> root = body.shell->AddChild("Rider", body.cabin.seat->LocalPosition());
-    const Figure rider = BuildFigure(*root, The<Moves>().rider, true);
-    rider.AddIk();
-    return rider;
+    return BuildRider(body, *root, The<Moves>().rider);
 }
 
 void HoldRider(const Body& body, Object& rider) {
@@ -30,8 +41,8 @@ void HoldRider(const Body& body, Object& rider) {
 }
 
 Figure AddLyingRider(const Body& body) {
-    const Figure rider = BuildFigure(*body.shell->Find("Lying"), The<Moves>().walker, true);
-    const Ref<BodyIk> ik = rider.AddIk();
+    const Figure rider = BuildRider(body, *body.shell->Find("Lying"), The<Moves>().walker);
+    const Ref<BodyIk> ik = rider.root->Get<BodyIk>();
     ik->Pass.Subscribe(ik.Get(), [ik, left = body.shell->Find("LeftGrip"), right = body.shell->Find("RightGrip")] {
         ik->Goal(Limb::LeftHand) = {left->GetPose(), 1, 1};
         ik->Goal(Limb::RightHand) = {right->GetPose(), 1, 1};
