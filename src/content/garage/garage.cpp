@@ -1,5 +1,6 @@
 #include "content/garage/garage.h"
 
+#include "content/garage/customise_screen.h"
 #include "content/garage/workshop.h"
 #include "content/screens/buttons.h"
 #include "content/screens/wallet_chip.h"
@@ -76,6 +77,7 @@ void BuildGarage() {
     garage.showroom->point = Object::Create("Turntable", {{}, Euler(0, -90, 0)});
     garage.showroom->CarShown.Subscribe(orbit.Get(), [orbit](Object& car) { PutOnShow(car, *orbit); });
     AddShowroomScreen(garage);
+    AddCustomiseScreen(garage);
     AddMenuScreen(garage);
 }
 

@@ -103,6 +103,8 @@ void AddActions(const Garage& garage, View<> panel) {
     AddButton(owned, "Drive", "play_arrow", Look::Primary).Named("Drive").OnClick([menu = garage.menu] {
         menu->singleMulti_Panel->SetActive(true);
     });
+    AddButton(owned, "Customise", "brush")
+        .Calls("OpenCustomizeMenu", garage.showroom, &VehicleSelect::OpenCustomizeMenu);
     showroom.Lock = owned;
 
     const View<> forSale = AddColumn(panel).Named("Buy");

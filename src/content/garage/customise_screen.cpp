@@ -1,0 +1,114 @@
+#include "content/garage/customise_screen.h"
+
+#include "content/screens/buttons.h"
+#include "content/screens/lists.h"
+#include "garage/hub/hub.h"
+#include "garage/showroom/showroom.h"
+#include "platform/kits/solvar_camera.h"
+#include "platform/kits/solvar_scene_manager.h"
+#include "platform/render/camera.h"
+
+namespace content {
+namespace {
+
+using namespace theme;
+
+constexpr Vec2 kCategorySize{kRailEdge - kMargin - 8, 66};
+constexpr float kUnderTopBar = 96;
+constexpr float kFarthest = 11.5f;  ///< metres; beyond it the camera is in the furniture
+
+/// Keeps one page open at most, and slides the picture clear of it.
+class Categories : public Component {
+public:
+    struct Category {
+        Ref<Object> page, highlight;
+    };
+
+    Ref<UiRect> rail;
+    std::vector<Category> all;
+    Ref<Camera> camera;
+    Vec2 lensShift{0};
+
+    void Open(Ref<Object> page) {
+        for (const Category& each : all)
+            if (each.page != page) SetActive({each.page, each.highlight}, false);
+        for (const Category& each : all)
+            if (each.page == page) SetActive({each.page, each.highlight}, true);
+    }
+    void Close() {
+        Open(nullptr);
+        Owner().SetActive(false);
+        camera->lensShift = menuShift;
+    }
+
+private:
+    void OnEnable() override {
+        menuShift = camera->lensShift;
+        lensShift = {0.04f, 0};
+    }
+    void LateUpdate() override { camera->lensShift += (lensShift - camera->lensShift) * Clamp01(8 * Time().delta); }
+
+    Vec2 menuShift{0};
+};
+
+Ref<Categories> CategoriesOf(const Garage& garage) { return garage.showroom->customizeMenu->Get<Categories>(); }
+
+void Leave(const Garage& garage) {
+    CategoriesOf(garage)->Close();
+    SetActive({garage.showroom->mainMenu, garage.showroom->selectButtons}, true);
+    garage.showroom->LoadObject();
+    garage.hub->orbit->orbitY = CarView{}.pitch;
+    garage.hub->ToggleAutoRotation(true);
+}
+
+void AddFrame(const Garage& garage) {
+    const View<> menu = AddPage(garage.canvas, "customizeMenu").Hidden();
+    menu.Owner().SetSiblingIndex(0);  // behind the top bar and the dialogs
+    garage.showroom->customizeMenu = menu;
+    AddIconButton(menu, "arrow_back").Dock(kTopLeft).Named("Back").OnClick([garage] { Leave(garage); });
+
+    const auto rail = AddScrollList(menu);
+    rail.view.Named("Categories").GetRect().SetAnchors(kBottomLeft, kTopLeft);
+    rail.view.GetRect().SetMargins({kMargin, kUnderTopBar, -kRailEdge, 16});
+    rail.content->spacing = 8;
+    const Ref<Categories> categories = menu.Owner().Add<Categories>();
+    categories->rail = &rail.content.GetRect();
+    categories->camera = garage.hub->orbit->Owner().Get<Camera>();
+}
+
+}  // namespace
+
+void ShowCarFrom(const Garage& garage, const CarView& view) {
+    const Ref<Solvar_CarControllerV3> car = Solvar_SceneManager::Instance()->activePlayerVehicle;
+    if (!car) return;
+    Solvar_ShowroomCamera& orbit = *garage.hub->orbit;
+    orbit.orbitingNow = false;
+    orbit.orbitX = EulerAngles(car->Owner().Rotation()).y + 180 + view.bearing;
+    orbit.orbitY = view.pitch;
+    orbit.distance = std::min(Length(car->size) * view.distance, kFarthest);
+    orbit.target->SetPosition(car->Owner().TransformPoint(car->size * view.focus));
+    CategoriesOf(garage)->lensShift = view.lensShift;
+}
+
+View<> AddCategory(const Garage& garage, std::string_view name, std::string_view icon, const CarView& view) {
+    const Ref<Categories> categories = CategoriesOf(garage);
+    const View<> page = AddPage(categories->Owner().Get<UiRect>(), fmt::format("{} page", name)).Hidden();
+    const View<Button> button = AddTile(categories->rail, name, icon, kCategorySize);
+    categories->all.push_back({page, AddHighlight(button).Hidden()});
+    button.OnClick([garage, view, page = Ref<Object>(page)] {
+        ShowCarFrom(garage, view);
+        CategoriesOf(garage)->Open(page);
+    });
+    return page;
+}
+
+View<StackLayout> AddSidePanel(View<> page, std::string_view title) {
+    const View<StackLayout> panel =
+        AddPanel(page, "Side panel", kSidePanelWidth).At(kTopRight, {-kMargin, -kUnderTopBar});
+    AddHeading(panel, title);
+    return panel;
+}
+
+void AddCustomiseScreen(const Garage& garage) { AddFrame(garage); }
+
+}  // namespace content
