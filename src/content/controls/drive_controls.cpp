@@ -47,6 +47,7 @@ View<Solvar_UIController> AddControl(View<> page, std::string_view name, const s
 View<Solvar_UIController> AddPushed(View<> page, std::string_view name, const std::function<void(View<>)>& dress) {
     const auto control = AddControl(page, name, dress);
     control->pressedScale = 0.95f;
+    control->slidesOn = true;
     return control;
 }
 

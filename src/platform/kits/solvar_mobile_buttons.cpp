@@ -11,8 +11,6 @@ constexpr float kWheelLock = 120;         ///< degrees each way
 constexpr float kWheelReturnSpeed = 480;  ///< degrees per second
 constexpr float kFullTilt = 0.45f;        ///< g
 
-bool IsHeld(Ref<Solvar_UIController> control) { return control && control->IsHeld(); }
-
 /// Moves a knob from the middle of its control, by shares of the room that it has.
 void PlaceKnob(Object& knob, const Solvar_UIController& control, Vec2 place) {
     UiRect& rect = *knob.Get<UiRect>();
@@ -23,7 +21,25 @@ void PlaceKnob(Object& knob, const Solvar_UIController& control, Vec2 place) {
 
 void Solvar_UIController::OnPointerDown(const PointerEvent& pointer) {
     Widget::OnPointerDown(pointer);
+    heldByMouse = pointer.id == kMousePointer;
     OnDrag(pointer);
+}
+
+void Solvar_UIController::OnPointerEnter(const PointerEvent& pointer) {
+    Widget::OnPointerEnter(pointer);
+    if (pointer.id == kMousePointer) return;
+    ++fingersOver;
+    heldByMouse = false;
+}
+
+void Solvar_UIController::OnPointerExit(const PointerEvent& pointer) {
+    Widget::OnPointerExit(pointer);
+    if (pointer.id != kMousePointer) fingersOver = std::max(fingersOver - 1, 0);
+}
+
+void Solvar_UIController::OnDisable() {
+    Widget::OnDisable();
+    fingersOver = 0;
 }
 
 void Solvar_UIController::OnDrag(const PointerEvent& pointer) {
@@ -39,11 +55,11 @@ void Solvar_MobileButtons::Update() {
     boostButton->Owner().SetActive(!car || car->engine.boost > 0);
     const float pushed = MoveStick().y;
     controls->touch = {.accelerator = std::max(Throttle(), InverseLerp(0.25f, 0.8f, pushed)),
-                       .brake = std::max<float>(IsHeld(brakeButton), InverseLerp(-0.25f, -0.8f, pushed)),
+                       .brake = std::max<float>(brakeButton->IsDown(), InverseLerp(-0.25f, -0.8f, pushed)),
                        .steer = Steering(mode),
-                       .handbrake = IsHeld(handbrakeButton),
-                       .boost = IsHeld(boostButton),
-                       .horn = IsHeld(hornButton),
+                       .handbrake = handbrakeButton->IsDown(),
+                       .boost = boostButton->IsDown(),
+                       .horn = hornButton->IsDown(),
                        .lever = MoveLever()};
 }
 
@@ -61,8 +77,8 @@ void Solvar_MobileButtons::ShowMode(MobileController mode) {
 }
 
 float Solvar_MobileButtons::Throttle() const {
-    if (!useGradualThrottle) return IsHeld(gasButton);
-    return IsHeld(gradualGasButton) ? Lerp(0.1f, 1, InverseLerp(-0.9f, 0.7f, gradualGasButton->Finger().y)) : 0;
+    if (!useGradualThrottle) return gasButton->IsDown();
+    return gradualGasButton->IsDown() ? Lerp(0.1f, 1, InverseLerp(-0.9f, 0.7f, gradualGasButton->Finger().y)) : 0;
 }
 
 float Solvar_MobileButtons::Steering(MobileController mode) {
@@ -74,12 +90,12 @@ float Solvar_MobileButtons::Steering(MobileController mode) {
         case MobileController::Joystick:
             return MoveStick().x;
         default:
-            return IsHeld(rightButton) - IsHeld(leftButton);
+            return rightButton->IsDown() - leftButton->IsDown();
     }
 }
 
 float Solvar_MobileButtons::TurnWheel() {
-    if (IsHeld(steeringWheel)) {
+    if (steeringWheel->IsDown()) {
         const float bearing = Degrees(std::atan2(steeringWheel->Finger().x, steeringWheel->Finger().y));
         wheelAngle = Clamp(wheelAngle + DeltaAngle(grabbedAt.value_or(bearing), bearing), -kWheelLock, kWheelLock);
         grabbedAt = bearing;
@@ -92,14 +108,14 @@ float Solvar_MobileButtons::TurnWheel() {
 }
 
 Vec2 Solvar_MobileButtons::MoveStick() {
-    const Vec2 stick = IsHeld(joystick) ? glm::clamp(joystick->Finger() * 1.4f, -1.f, 1.f) : Vec2{};
+    const Vec2 stick = joystick->IsDown() ? glm::clamp(joystick->Finger() * 1.4f, -1.f, 1.f) : Vec2{};
     PlaceKnob(*joystickKnob, *joystick, ClampLength(stick, 1));
     return stick;
 }
 
 std::optional<int> Solvar_MobileButtons::MoveLever() {
     if (!gearLever->IsLive()) return {};
-    if (IsHeld(gearLever)) lever = std::lround(Clamp(gearLever->Finger().y * 1.5f, -1, 1));
+    if (gearLever->IsDown()) lever = std::lround(Clamp(gearLever->Finger().y * 1.5f, -1, 1));
     PlaceKnob(*gearKnob, *gearLever, {0, lever});
     return lever;
 }

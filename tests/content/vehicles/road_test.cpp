@@ -28,7 +28,8 @@ TEST_P(RoadTest, TheVehicleMeetsItsFigures) {
 
 INSTANTIATE_TEST_SUITE_P(Fleet, RoadTest,
                          testing::Values(Figures{0, 100, 14, 165, 50, 0.75f}, Figures{25, 100, 9, 140, 45, 0},
-                                         Figures{31, 100, 6, 260, 36, 1}),
+                                         Figures{31, 100, 6, 260, 36, 1}, Figures{18, 100, 15, 155, 45, 0.65f},
+                                         Figures{24, 80, 25, 90, 45, 0.4f}, Figures{17, 40, 12, 45, 14, 0.45f}),
                          [](const auto& each) { return fmt::format("Vehicle{}", each.param.id); });
 
 }  // namespace

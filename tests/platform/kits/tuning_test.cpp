@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int kVan = 18, kSaloon = 4;
 constexpr int kFront = Drivetrain::kFront, kRear = Drivetrain::kRear;
 constexpr float kMore = 1, kLess = -1;
 
@@ -27,6 +26,10 @@ class Tuning : public KitDriving {
 protected:
     using Trial = std::function<float()>;
 
+    struct Pedals {
+        float throttle = 0, brake = 0, steer = 0;
+    };
+
     struct Case {
         std::string name;
         Change change;
@@ -36,7 +39,7 @@ protected:
     };
 
     float Measure(const Case& each, bool changed) {
-        Spawn(each.id);
+        Take(each.id);
         drivetrain->aids = {.wheelspin = 3, .countersteer = 0, .stability = 0};
         if (changed) each.change(*drivetrain);
         Run(0.5f);
@@ -44,10 +47,10 @@ protected:
     }
 
     /// After a while with those inputs, from that speed.
-    Trial After(float speed, DriverInputs inputs, float seconds, Trial figure) {
+    Trial After(float seconds, float speed, Pedals pedals, Trial figure) {
         return [=, this] {
             Launch(speed);
-            Drive(inputs, seconds);
+            DriveFor(seconds, pedals.throttle, pedals.brake, pedals.steer);
             return figure();
         };
     }
@@ -55,7 +58,7 @@ protected:
     Trial InABend(float speed, float steer, Trial figure) {
         return [=, this] {
             Launch(speed);
-            Cruise(speed, steer, 3);
+            for (int frame = 0; frame < 180; ++frame) DriveFor(kFrame, Clamp01(0.3f + speed - Speed()), 0, steer);
             return figure();
         };
     }
@@ -65,19 +68,19 @@ protected:
             drivetrain->transmission.gear = gear;
             drivetrain->shiftsItself = false;
             Launch(2);
-            Drive({.accelerator = 1}, 0.8f);
+            DriveFor(0.8f, 1);
             return Speed() - 2;
         };
     }
 
     const Trial speed = [this] { return Speed(); }, slide = [this] { return Slide(); };
-    const Trial curvature = [this] { return body->angularVelocity.y / Speed(); };
-    const Trial roll = InABend(18, 0.5f, [this] { return std::abs(car->Owner().Right().y); });
+    const Trial curvature = [this] { return YawRate() / Speed(); };
+    const Trial roll = InABend(18, 0.5f, [this] { return std::abs(vehicle->Right().y); });
     const Trial tightestBend = InABend(18, 1, curvature), gentleBend = InABend(18, 0.3f, curvature);
     const Trial tailSlide = InABend(22, 0.6f, slide);
-    const Trial stopping = [this] { return StoppingDistance(20); };
+    const Trial stopping = After(1.5f, 20, {.brake = 1}, speed);
     Trial TyreSlip(int wheel) {
-        return After(20, {.brake = 0.6f}, 0.6f,
+        return After(0.6f, 20, {.brake = 0.6f},
                      [=, this] { return -drivetrain->wheels[wheel]->WheelCollider->GetGroundHit()->forwardSlip; });
     }
 
@@ -87,17 +90,17 @@ protected:
 std::vector<Tuning::Case> Tuning::Cases() {
     std::vector<Case> cases{
         {"torque to the right wheels turns left", Differentials(&Differential::biasAB, 0.9f),
-         After(6, {.accelerator = 1, .steer = 0.1f}, 1, curvature), kLess},
+         After(1, 6, {.throttle = 1, .steer = 0.25f}, curvature), kLess},
         {"an open differential turns tighter", Differentials(&Differential::slipTorque, 0.f), InABend(5, 1, curvature),
          kMore},
         {"a lock on the overrun runs wide", Differentials(&Differential::coastStiffness, 1.f),
-         After(6, {.steer = 1}, 1, curvature), kLess},
-        {"weight at the back swings the tail", [this](auto&) { body->centerOfMass->z -= 0.5f; }, gentleBend, kMore},
+         After(1, 6, {.steer = 1}, curvature), kLess},
+        {"weight at the back swings the tail", [this](auto&) { chassis->centerOfMass->z -= 0.5f; }, gentleBend, kMore},
         {"a short final drive pulls harder", [](auto& car) { car.transmission.finalGearRatio *= 1.2f; }, PullIn(3),
          kMore},
         {"a stiff front bar understeers", Axle(kFront, &WheelGroup::antiRollBarForce, 30'000), tightestBend, kLess},
         {"a stiff rear bar oversteers", Axle(kRear, &WheelGroup::antiRollBarForce, 30'000), tailSlide, kMore},
-        {"front toe scrubs speed off", Axle(kFront, &WheelGroup::toeAngle, -3), After(20, {}, 3, speed), kLess},
+        {"front toe scrubs speed off", Axle(kFront, &WheelGroup::toeAngle, -3), After(3, 20, {}, speed), kLess},
         {"rear toe-in holds the tail", Axle(kRear, &WheelGroup::toeAngle, -1), tailSlide, kLess},
         {"front caster bites", Axle(kFront, &WheelGroup::casterAngle, 14), tightestBend, kMore},
         {"rear caster holds the tail", Axle(kRear, &WheelGroup::casterAngle, 12), tailSlide, kLess},

@@ -48,7 +48,7 @@ void Drivetrain::Obey(const DriverInputs& inputs) {
 void Drivetrain::ChooseDirection(const DriverInputs& inputs) {
     int& gear = transmission.gear;
     const int wanted = inputs.lever.value_or(inputs.accelerator > 0 ? 1 : inputs.brake > 0 || gear < 0 ? -1 : 1);
-    if (wanted != std::min(gear, 1) && forwardSpeed * wanted > -kStanding) gear = wanted;
+    if (wanted != std::min(gear, 1) && ForwardSpeed() * wanted > -kStanding) gear = wanted;
 }
 
 void Drivetrain::SetUpright() {
@@ -58,8 +58,10 @@ void Drivetrain::SetUpright() {
     for (const Ref<RoadWheel>& wheel : wheels) wheel->WheelCollider->SetRpm(0);
 }
 
+float Drivetrain::ForwardSpeed() const { return Dot(body->velocity, Owner().Forward()); }
+
 void Drivetrain::FixedUpdate() {
-    forwardSpeed = Dot(body->velocity, Owner().Forward());
+    forwardSpeed = ForwardSpeed();
     StepWheels(kFront, SteerAngle());
     StepWheels(kRear, 0);
     ShareTorque(StepEngine());

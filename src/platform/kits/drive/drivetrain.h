@@ -53,7 +53,7 @@ public:
     void SetUpright();
 
     /// m/s along the nose.
-    float ForwardSpeed() const { return forwardSpeed; }
+    float ForwardSpeed() const;
 
 private:
     void Awake() override;
@@ -74,7 +74,7 @@ private:
 
     Ref<Rigidbody> body;
     float wheelbase = 0, track = 0;
-    float forwardSpeed = 0;
+    float forwardSpeed = 0;  ///< at the start of this step
 };
 
 }  // namespace platform
