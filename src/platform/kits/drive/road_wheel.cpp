@@ -46,8 +46,10 @@ float RoadWheel::TorqueLimit() const {
 float RoadWheel::Skid() const {
     const auto hit = WheelCollider->GetGroundHit();
     if (!hit) return 0;
+    // At a crawl a tyre scrubs round a corner without smoke or squeal.
+    const float pace = InverseLerp(6, 14, std::abs(Spin()) * WheelCollider->radius);
     return std::max(InverseLerp(0.28f, 0.7f, std::abs(hit->forwardSlip)),
-                    InverseLerp(0.19f, 0.45f, std::abs(hit->sidewaysSlip)));
+                    InverseLerp(0.19f, 0.45f, std::abs(hit->sidewaysSlip)) * pace);
 }
 
 void RoadWheel::LateUpdate() {
