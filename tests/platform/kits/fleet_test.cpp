@@ -1,4 +1,5 @@
 #include "kits_test.h"
+#include "platform/kits/driver_controls.h"
 #include "platform/kits/solvar_settings.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(KitDriving, TheHandBrakeStartsASlideThatOnlyTheDriftPresetKeepsUp) {
 TEST_F(KitDriving, ACarObeysThePlayerOnlyWhileItMay) {
     const std::function<void()> bars[] = {[&] { car->SetCanControl(false); }, [&] { car->SetEngine(false); },
                                           [&] { car->SetEnabled(false); }, [&] { car->externalController = true; },
-                                          [&] { FindObject("Car controls")->SetActive(false); }};
+                                          [&] { FindComponent<DriverControls>()->Owner().SetActive(false); }};
     for (const auto& bar : bars) {
         Take(kSaloon);
         bar();
