@@ -80,6 +80,8 @@ public:
 
 private:
     void Update() override;
+    void OnEnable() override { OnSetPause(false); }
+    void OnDisable() override { OnSetPause(true); }
     void OnDestroy() override { ReleaseDevices(); }
 
     void SubscribeActions();

@@ -16,6 +16,12 @@ std::vector<Camera*> CamerasInOrder() {
     std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
         return std::pair{!camera->target, camera->depth};
     });
+    // What a later camera paints over whole need not be drawn.
+    const auto coversScreen = [](const Camera* camera) {
+        return !camera->target && camera->backdrop != Backdrop::Keep && camera->viewport.size == Vec2{1};
+    };
+    const auto cover = std::find_if(cameras.rbegin(), cameras.rend(), coversScreen);
+    if (cover != cameras.rend()) cameras.erase(std::ranges::find(cameras, nullptr, &Camera::target), cover.base() - 1);
     return cameras;
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "world/driver/road_reset.h"
+
+namespace platform {
+class Animator;
+}
+class PrimsetInputs;
+class ThirdPersonController;
+
+/// On every vehicle: its cabin actions (doors, seat, tea, emojis) and its cargo.
+class CarModificationSync : public Component, public IEmojiShower {
+public:
+    /// The front left, front right, rear left and rear right doors, the trunk and the hood. A vehicle may lack any.
+    Ref<Animator> onSol, onSag, arkaSol, arkaSag, Bagaj, Kaput;
+
+    Ref<PrimsetInputs> primset;
+    Ref<ThirdPersonController> third_controller;
+    Ref<Animator> _animator;  ///< the on-foot character's
+    Ref<Object> sandalye;     ///< its stool
+    Ref<Object> Bardak;       ///< its tea glass
+    std::vector<Ref<Object>> ArabaEmojiler, KarakterEmojiler;  ///< the emojis over the car, and over the character
+
+    std::vector<Ref<Object>> Saman;  ///< the cargoes
+    int gorevId = 0;                 ///< the one on board
+    bool gorevAlindi = false;        ///< "job taken": it carries one
+
+    // Each opens its door or lid, or shuts it.
+    void OnSol() { Toggle(onSol, "KiaOnSol"); }
+    void OnSag() { Toggle(onSag, "KiaOnSag"); }
+    void ArkaSol() { Toggle(arkaSol, "KiaArkaSol"); }
+    void ArkaSag() { Toggle(arkaSag, "KiaArkaSag"); }
+    void Bagajs() { Toggle(Bagaj, "KiaBagaj"); }
+    void Kaputs() { Toggle(Kaput, "KiaKaput"); }
+
+    /// The character sits down.
+    void SingleoturClicked() { Seat(true); }
+    /// It stands up.
+    void SinglekalkClicked() { Seat(false); }
+    /// It takes up its tea, or puts it down. It drinks only when seated.
+    void IcSingle(bool ic);
+    /// Shows an emoji for two seconds.
+    void Emojil(int id) override { StartRoutine(ShowEmoji(id)); }
+    void Emojis(int id) override { Emojil(id); }
+    /// Shows or hides the cargo `gorevId`, as `gorevAlindi` says.
+    void GorevAlindiRpc();
+
+private:
+    static void Toggle(Ref<Animator> door, std::string_view parameter);
+    void Seat(bool seated);
+    Routine ShowEmoji(int id);
+};

@@ -1,0 +1,90 @@
+#include "world/jobs/delivery_job.h"
+
+#include "garage/parts/part_slots.h"
+#include "garage/wallet/wallet.h"
+#include "online/sync/modification_sync.h"
+#include "online/sync/vehicle_network.h"
+#include "platform/kits/route_navigator.h"
+#include "platform/kits/solvar_scene_manager.h"
+#include "platform/net/rooms.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "world/jobs/taxi_job.h"
+
+void TirGorev::OnTriggerEnter(Collider& other) {
+    if (const Ref<Object> vehicle = OwnVehicleOf(other)) Offer(0, *vehicle);
+}
+
+void TirGorev::OnTriggerExit(Collider& other) {
+    if (!OwnVehicleOf(other) || !KabulButton->ActiveSelf()) return;
+    LogInfo("Tır tetikleme alanından çıktı! Buton kapandı.");
+    KabulButton->SetActive(false);
+}
+
+void TirGorev::YeniGorevAl() {
+    if (SceneManager->activePlayerVehicle) Offer(1, SceneManager->activePlayerVehicle->Owner());
+}
+
+void TirGorev::Offer(int job, const Object& vehicle) {
+    if (gorevAlindi || vehicle.Get<CarModificationSync>()->gorevAlindi) return;
+    (job == 0 ? KabulButton : YeniGorevPaneli)->SetActive(true);
+    const Solvar_NimbraNetwork& kind = *vehicle.Get<Solvar_NimbraNetwork>();
+    if (kind.isKapaliTransit && job == 0 && !The<Rooms>().InRoom()) LogInfo("Alana Girdi Baba");
+    for (const auto& [holds, panels] : {std::pair{kind.isTir, &kamyonGorev}, {kind.isKapaliTransit, &kapaliTransitGorev}, {kind.isTractor, &tractorGorev}, {kind.isUzunTir, &uzunTirGorev}, {kind.isTransit, &transitGorev}}) {
+        if (!holds) continue;
+        panels->at(job)->SetActive(true);
+        OfferCargo(job, vehicle);
+    }
+}
+
+void TirGorev::OfferCargo(int job, const Object& vehicle) {
+    const Solvar_NimbraNetwork& kind = *vehicle.Get<Solvar_NimbraNetwork>();
+    const int rearPart = kind.isKapaliTransit ? 0 : vehicle.Get<Yeni_Modifiye>()->ids[ItemType::RearBumper];
+    if (rearPart == 0 && (kind.isTir || kind.isTractor)) LogInfo("ID 0 ŞUAN");
+    // A truck never gets the third choice for the second job.
+    const int choice = std::clamp(rearPart, 0, kind.isTir && job == 1 ? 1 : 2);
+    SetActive(choice == 0 ? arka1 : choice == 1 ? arka2 : arka3, true);
+}
+
+void TirGorev::Accept(int job, int cargo) {
+    if (gorevAlindi) return;
+    SceneManager->OnPlayerVehicle<CarModificationSync>()->gorevId = cargo;
+    SetActive({KabulButton, YeniGorevPaneli}, false);
+    demoHelper->SetDestination(job);
+    SetRunning(job, true);
+    Accepted.SafeInvoke();
+}
+
+void TirGorev::Abandon() {
+    if (!gorevAlindi) return;
+    for (int job : {0, 1}) SetRunning(job, false);
+    demoHelper->StopNavigation();
+}
+
+void TirGorev::Finish(int job) {
+    SetRunning(job, false);
+    demoHelper->StopNavigation();
+    t_money->SetMoney(kPay);
+}
+
+void TirGorev::SetRunning(int job, bool running) {
+    CarModificationSync& vehicle = *SceneManager->OnPlayerVehicle<CarModificationSync>();
+    gorevAlindi = vehicle.gorevAlindi = running;
+    vehicle.GorevAlindiRpc();
+    if (vehicle.Owner().Get<Solvar_NimbraNetwork>()->isKapaliTransit) SetActive({vehicle.Owner().Get<Yeni_Modifiye>()->SanrufParent}, !running);
+
+    const Destination& destination = destinations[job];
+    destination.marker->SetEnabled(running);
+    destination.zone->SetEnabled(running);
+    destination.decorations->SetActive(running);
+}
+
+void DeliveryFinish::OnTriggerEnter(Collider& other) {
+    const Ref<Object> vehicle = OwnVehicleOf(other);
+    if (vehicle && vehicle->Get<CarModificationSync>()->gorevAlindi) GorevBitir();
+}
+
+void DeliveryFinish::GorevBitir() {
+    tir_Gorev->Finish(job);
+    bittiPanel->SetActive(true);
+}
