@@ -73,10 +73,10 @@ private:
 
 }  // namespace
 
-Clip GaitClip(const DataNode& data, const Stance& standing, float heading) {
+AnimationClip GaitClip(const DataNode& data, const Stance& standing, float heading) {
     const Gait gait(data, standing, heading);
     const float seconds = data["seconds"].Float(0.1f);
-    Clip clip = BakeClip(seconds, [&](float time) { return gait.At(Wrap(time / seconds, 1)); });
+    AnimationClip clip = BakeClip(seconds, [&](float time) { return gait.At(Wrap(time / seconds, 1)); });
     clip.loops = true;
     clip.events = {{0, "Footstep"}, {seconds / 2, "Footstep"}};
     return clip;

@@ -16,9 +16,10 @@ Stance StanceAt(const std::vector<TrackKey<Stance>>& keys, float seconds, float 
     return from.value.MixedWith(to.value, SmoothStep(0, 1, InverseLerp(from.time, to.time, time)));
 }
 
-void KeepOnly(Clip& clip, const std::vector<DataNode>& joints) {
-    std::erase_if(clip.tracks,
-                  [&](const Track& track) { return !std::ranges::count(joints, track.target, &DataNode::String); });
+void KeepOnly(AnimationClip& clip, const std::vector<DataNode>& joints) {
+    std::erase_if(clip.tracks, [&](const AnimationTrack& track) {
+        return !std::ranges::count(joints, track.target, &DataNode::String);
+    });
 }
 
 ClipPtr KeyedClip(const DataNode& moves, std::string_view name) {
@@ -28,11 +29,11 @@ ClipPtr KeyedClip(const DataNode& moves, std::string_view name) {
         keys.push_back({key["time"].Float(0), Stance::Read(key, moves["stances"])});
     if (keys.empty() || keys.front().time != 0) data.Fail("needs a key at time 0");
     const float seconds = data["seconds"].FloatOr(0);
-    Clip clip = BakeClip(seconds, [&](float time) { return StanceAt(keys, seconds, time); });
+    AnimationClip clip = BakeClip(seconds, [&](float time) { return StanceAt(keys, seconds, time); });
     clip.loops = !data["once"].BoolOr(false);
     for (const DataNode& event : data["events"].Items()) clip.events.push_back({event.Float(0), event.Key()});
     if (data["only"]) KeepOnly(clip, data["only"].Items());
-    return std::make_shared<Clip>(std::move(clip));
+    return std::make_shared<AnimationClip>(std::move(clip));
 }
 
 AnimatorState Playing(const DataNode& moves, const std::string& clip) { return {clip, {{KeyedClip(moves, clip)}}}; }
@@ -43,7 +44,7 @@ AnimatorState Travelling(const DataNode& moves, const std::string& gait, const C
     AnimatorState state{gait, {{idle}}, "Yatay", "Dikey", 0.25f};
     const Stance standing = Stance::Read(moves["stances"]["stand"], moves["stances"]);
     for (int heading = -135; heading <= 180; heading += 45) {
-        const ClipPtr clip = std::make_shared<Clip>(GaitClip(moves["gaits"][gait], standing, heading));
+        const ClipPtr clip = std::make_shared<AnimationClip>(GaitClip(moves["gaits"][gait], standing, heading));
         const Vec2 direction{std::sin(Radians(heading)), std::cos(Radians(heading))};
         for (float push : {1.2f, 3.f}) state.motions.push_back({clip, direction * push});
     }
@@ -85,7 +86,7 @@ AnimatorLayer TeaLayer(const DataNode& moves) {
 }
 
 AnimatorLayer BlinkLayer(const DataNode& moves) {
-    const ClipPtr pause = std::make_shared<Clip>(Clip{.duration = 3.3f});
+    const ClipPtr pause = std::make_shared<AnimationClip>(AnimationClip{.duration = 3.3f});
     return {{{"open", {{pause}}}, Playing(moves, "blink")},
             {{"open", "blink", {Off("laugh")}, 0, 1}, {"blink", "open", {}, 0, 1}}};
 }

@@ -39,7 +39,7 @@ void AddController(const Figure& figure, PrimsetInputs& inputs) {
     controller->LenzorCameraTarget = controller->kameraPos1;
     controller->RotationSmoothTime = 10;
     controller->FootstepAudioClips = Clips("footstep");
-    controller->LandingAudioClip = content::Clip("landing");
+    controller->LandingAudioClip = Clip("landing");
 }
 
 }  // namespace

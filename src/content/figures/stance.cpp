@@ -94,9 +94,9 @@ Stance Stance::MixedWith(Stance other, float share) const {
     return other;
 }
 
-Clip BakeClip(float seconds, const std::function<Stance(float)>& stanceAt) {
+AnimationClip BakeClip(float seconds, const std::function<Stance(float)>& stanceAt) {
     const Skeleton& skeleton = The<Skeleton>();
-    Clip clip{seconds};
+    AnimationClip clip{seconds};
     for (const FigureJoint& joint : skeleton.joints) clip.tracks.push_back({joint.name});
     const int steps = std::max(1, static_cast<int>(seconds * kKeysPerSecond));
     for (int step = 0; step <= steps; ++step) {

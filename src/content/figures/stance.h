@@ -24,6 +24,6 @@ struct Stance {
 };
 
 /// Turns a movement into the turns of the Skeleton's joints.
-Clip BakeClip(float seconds, const std::function<Stance(float time)>& stanceAt);
+AnimationClip BakeClip(float seconds, const std::function<Stance(float time)>& stanceAt);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "content/figures/seated_driver.h"
 #include "content/vehicles/bike/motorbike.h"
 #include "content/vehicles/drive_car.h"
+#include "content/vehicles/extras.h"
 #include "content/vehicles/kit_car.h"
 #include "content/vehicles/trailer.h"
 #include "garage/parts/part_slots.h"
@@ -70,6 +71,7 @@ void BuildVehicle(Object& root, const VehicleSpec& spec) {
     AddPeople(body, spec.kind == VehicleKind::bike ? AddRider(body) : AddSeatedDriver(body.cabin), *parts);
     AddViews(*vehicle, body);
     Assemble(spec, body);
+    AddExtras(spec, body);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ public:
 
     Ref<PrimsetInputs> primset;
     Ref<ThirdPersonController> third_controller;
-    Ref<Animator> _animator;  ///< the on-foot character's
-    Ref<Object> sandalye;     ///< its stool
-    Ref<Object> Bardak;       ///< its tea glass
+    Ref<Animator> _animator;                                   ///< the on-foot character's
+    Ref<Object> sandalye;                                      ///< its stool
+    Ref<Object> Bardak;                                        ///< its tea glass
     std::vector<Ref<Object>> ArabaEmojiler, KarakterEmojiler;  ///< the emojis over the car, and over the character
 
     std::vector<Ref<Object>> Saman;  ///< the cargoes

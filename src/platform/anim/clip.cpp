@@ -15,7 +15,8 @@ Value Between(const std::vector<TrackKey<Value>>& keys, float time, Value (*blen
 }  // namespace
 
 ClipPtr StillClip(std::string target, Pose pose) {
-    return std::make_shared<Clip>(Clip{.tracks = {{std::move(target), {{0, pose.position}}, {{0, pose.rotation}}}}});
+    return std::make_shared<AnimationClip>(
+        AnimationClip{.tracks = {{std::move(target), {{0, pose.position}}, {{0, pose.rotation}}}}});
 }
 
 Vec3 Sample(const std::vector<TrackKey<Vec3>>& keys, float time) { return Between<Vec3>(keys, time, Lerp); }

@@ -15,7 +15,7 @@ struct TrackKey {
 };
 
 /// Moves one object within its parent. A list without keys leaves that part of the pose alone.
-struct Track {
+struct AnimationTrack {
     std::string target;  ///< the name of an object below the animator; empty for the animator's own
     std::vector<TrackKey<Vec3>> positions;
     std::vector<TrackKey<Quat>> rotations;
@@ -29,14 +29,14 @@ struct ClipEvent {
 };
 
 /// A movement of named objects. It runs straight from key to key, and holds the end keys beyond them.
-struct Clip {
+struct AnimationClip {
     float duration = 0;  ///< seconds; 0 for a still pose
     bool loops = false;
-    std::vector<Track> tracks;
+    std::vector<AnimationTrack> tracks;
     std::vector<ClipEvent> events;
 };
 
-using ClipPtr = std::shared_ptr<const Clip>;
+using ClipPtr = std::shared_ptr<const AnimationClip>;
 
 /// A still pose of one object.
 ClipPtr StillClip(std::string target, Pose pose);

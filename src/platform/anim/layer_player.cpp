@@ -5,14 +5,21 @@ namespace {
 
 constexpr float kFaintest = 0.001f;
 
-float TimeIn(const Clip& clip, double phase) {
+float TimeIn(const AnimationClip& clip, double phase) {
     return static_cast<float>(clip.loops ? phase - std::floor(phase) : std::min(phase, 1.0)) * clip.duration;
 }
 
 /// Whether the event lies from one phase up to, but not at, the other.
-bool Passes(const Clip& clip, const ClipEvent& event, double from, double to) {
+bool Passes(const AnimationClip& clip, const ClipEvent& event, double from, double to) {
     const double at = clip.duration > 0 ? event.time / clip.duration : 0;
     return clip.loops ? std::ceil(to - at) > std::ceil(from - at) : from <= at && at < to;
+}
+
+void Note(std::vector<AnimationEvent>& events, const std::string& name, float weight) {
+    if (const auto same = std::ranges::find(events, name, &AnimationEvent::name); same != events.end())
+        same->weight += weight;
+    else
+        events.push_back({name, weight});
 }
 
 }  // namespace
@@ -81,7 +88,7 @@ void LayerPlayer::Run(Playback& playback, float seconds, float share, std::vecto
     for (std::size_t i = 0; i < state.motions.size(); ++i)
         for (const ClipEvent& event : state.motions[i].clip->events)
             if (share * playback.weights[i] > kFaintest && Passes(*state.motions[i].clip, event, from, playback.phase))
-                events.push_back({event.name, share * playback.weights[i]});
+                Note(events, event.name, share * playback.weights[i]);
 }
 
 Rig::Posture LayerPlayer::Posture(const Playback& playback, const Rig& rig, const Rig::Posture& below) {
@@ -89,7 +96,7 @@ Rig::Posture LayerPlayer::Posture(const Playback& playback, const Rig& rig, cons
     float total = 0;
     for (std::size_t i = 0; i < playback.weights.size(); ++i) {
         if (playback.weights[i] < kFaintest) continue;
-        const Clip& clip = *playback.state->motions[i].clip;
+        const AnimationClip& clip = *playback.state->motions[i].clip;
         Rig::Posture posture = below;
         rig.Play(clip, TimeIn(clip, playback.phase), posture);
         if (total > 0) Rig::Mix(posture, mixed, total / (total + playback.weights[i]));

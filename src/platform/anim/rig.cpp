@@ -9,9 +9,9 @@ Rig::Rig(Object& root, const AnimatorGraph& graph) {
                 if (!jointsOfTracks.contains(motion.clip.get())) Bind(root, *motion.clip);
 }
 
-void Rig::Bind(Object& root, const Clip& clip) {
+void Rig::Bind(Object& root, const AnimationClip& clip) {
     std::vector<int>& bound = jointsOfTracks[&clip];
-    for (const Track& track : clip.tracks) {
+    for (const AnimationTrack& track : clip.tracks) {
         bound.push_back(JointOf(track.target.empty() ? Ref<Object>{&root} : root.Find(track.target)));
         if (bound.back() == kMissing) continue;
         Joint& joint = joints[bound.back()];
@@ -30,11 +30,11 @@ int Rig::JointOf(Ref<Object> object) {
     return static_cast<int>(joints.size()) - 1;
 }
 
-void Rig::Play(const Clip& clip, float time, Posture& posture) const {
+void Rig::Play(const AnimationClip& clip, float time, Posture& posture) const {
     const std::vector<int>& bound = jointsOfTracks.at(&clip);
     for (std::size_t i = 0; i < bound.size(); ++i) {
         if (bound[i] == kMissing) continue;
-        const Track& track = clip.tracks[i];
+        const AnimationTrack& track = clip.tracks[i];
         LocalPose& pose = posture[bound[i]];
         if (!track.positions.empty()) pose.position = Sample(track.positions, time);
         if (!track.rotations.empty()) pose.rotation = Sample(track.rotations, time);

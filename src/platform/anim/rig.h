@@ -24,7 +24,7 @@ public:
     /// How the objects stood when the rig was made.
     const Posture& Rest() const { return rest; }
     /// Overwrites whatever the clip has keys for.
-    void Play(const Clip& clip, float time, Posture& posture) const;
+    void Play(const AnimationClip& clip, float time, Posture& posture) const;
     /// Moves the objects, in those parts of their pose that some clip has keys for.
     void Apply(const Posture& posture) const;
     static void Mix(Posture& posture, const Posture& other, float share);
@@ -38,12 +38,12 @@ private:
     };
     static constexpr int kMissing = -1;
 
-    void Bind(Object& root, const Clip& clip);
+    void Bind(Object& root, const AnimationClip& clip);
     int JointOf(Ref<Object> object);
 
     std::vector<Joint> joints;
     Posture rest;
-    std::unordered_map<const Clip*, std::vector<int>> jointsOfTracks;
+    std::unordered_map<const AnimationClip*, std::vector<int>> jointsOfTracks;
 };
 
 }  // namespace platform

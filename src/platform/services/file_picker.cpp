@@ -14,7 +14,8 @@
 namespace platform {
 namespace {
 
-constexpr const char* kVideoFilter = "--file-filter=Videos | *.mp4 *.m4v *.mkv *.webm *.mov *.avi *.ogv *.3gp *.MP4 *.MOV";
+constexpr const char* kVideoFilter =
+    "--file-filter=Videos | *.mp4 *.m4v *.mkv *.webm *.mov *.avi *.ogv *.3gp *.MP4 *.MOV";
 
 /// Gives 0, or the error's number.
 int StartDialog(const char* filter, int output, pid_t& process) {
@@ -31,7 +32,9 @@ int StartDialog(const char* filter, int output, pid_t& process) {
 
 FilePicker::FilePicker(std::string_view type) {
     int ends[2] = {-1, -1};
-    const int error = pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0 ? errno : StartDialog(type == "video/*" ? kVideoFilter : nullptr, ends[1], process);
+    const int error = pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0
+                          ? errno
+                          : StartDialog(type == "video/*" ? kVideoFilter : nullptr, ends[1], process);
     close(ends[1]);
     output = ends[0];
     if (error == 0) return;

@@ -38,7 +38,8 @@ VideoDecoder::VideoDecoder(const std::string& path, int largestSide) : largestSi
     const int result = avformat_open_input(&opened, ("file:" + path).c_str(), nullptr, &options);
     av_dict_free(&options);
     format.reset(opened);
-    if (result < 0 || avformat_find_stream_info(opened, nullptr) < 0) throw std::runtime_error("it is not a video file");
+    if (result < 0 || avformat_find_stream_info(opened, nullptr) < 0)
+        throw std::runtime_error("it is not a video file");
     video = OpenTrack(AVMEDIA_TYPE_VIDEO);
     audio = OpenTrack(AVMEDIA_TYPE_AUDIO);
     if (!video.codec) throw std::runtime_error("it has no picture that can be decoded");
@@ -57,11 +58,13 @@ VideoDecoder::Track VideoDecoder::OpenTrack(int mediaType) {
 
 std::optional<Bitmap> VideoDecoder::PictureAt(double seconds) {
     const auto wantsMore = [&] {
-        return !exhausted && pictures.size() < kMostPicturesAhead && (pictures.empty() || pictures.back().first < seconds + kReadAhead);
+        return !exhausted && pictures.size() < kMostPicturesAhead &&
+               (pictures.empty() || pictures.back().first < seconds + kReadAhead);
     };
     for (int packet = 0; packet < kPacketsPerCall && wantsMore(); ++packet) ReadPacket();
     std::optional<Bitmap> due;
-    for (; !pictures.empty() && pictures.front().first <= seconds; pictures.pop_front()) due = std::move(pictures.front().second);
+    for (; !pictures.empty() && pictures.front().first <= seconds; pictures.pop_front())
+        due = std::move(pictures.front().second);
     return due;
 }
 
@@ -77,15 +80,18 @@ void VideoDecoder::ReadPacket() {
 void VideoDecoder::Decode(const Track& track, const AVPacket* packet, void (VideoDecoder::*keep)(AVFrame&)) {
     if (!track.codec || (packet && packet->stream_index != track.stream)) return;
     avcodec_send_packet(track.codec.get(), packet);
-    for (const Owned<AVFrame> frame(av_frame_alloc()); avcodec_receive_frame(track.codec.get(), frame.get()) == 0;) (this->*keep)(*frame);
+    for (const Owned<AVFrame> frame(av_frame_alloc()); avcodec_receive_frame(track.codec.get(), frame.get()) == 0;)
+        (this->*keep)(*frame);
 }
 
 void VideoDecoder::KeepPicture(AVFrame& frame) {
     const double share = std::min(1.0, 1.0 * largestSide / std::max(frame.width, frame.height));
     // The scaler writes whole runs of pixels, so the width is a multiple of sixteen.
-    Bitmap picture(std::max(static_cast<int>(frame.width * share) / 16, 1) * 16, std::max(static_cast<int>(frame.height * share), 1));
-    scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                      picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, {}, {}, {}));
+    Bitmap picture(std::max(static_cast<int>(frame.width * share) / 16, 1) * 16,
+                   std::max(static_cast<int>(frame.height * share), 1));
+    scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                      static_cast<AVPixelFormat>(frame.format), picture.width, picture.height,
+                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, {}, {}, {}));
     if (!scaler) return;
     std::uint8_t* const planes[4] = {picture.pixels.data()};
     const int strides[4] = {picture.width * 4};
@@ -101,7 +107,8 @@ void VideoDecoder::KeepSound(AVFrame& frame) {
     av_channel_layout_default(&mixed->ch_layout, 2);
     mixed->format = AV_SAMPLE_FMT_FLT;
     mixed->sample_rate = kSampleRate;
-    if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
+    if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
     if (!resampler) resampler.reset(swr_alloc());
     if (swr_convert_frame(resampler.get(), mixed.get(), &frame) < 0) return resampler.reset();
     const auto* first = reinterpret_cast<const float*>(mixed->data[0]);

@@ -24,8 +24,9 @@ void TransformRotationController::Update() {
         return;
     }
     const float step = push * rotationSpeed * (invertRotation ? -1 : 1);
-    Roll(smoothRotation ? SmoothDamp(currentRotation, currentRotation + step, currentRotationVelocity, smoothTime, Time().delta)
-                        : currentRotation + step * Time().delta);
+    Roll(smoothRotation
+             ? SmoothDamp(currentRotation, currentRotation + step, currentRotationVelocity, smoothTime, Time().delta)
+             : currentRotation + step * Time().delta);
 }
 
 void TransformRotationController::Roll(float degrees) {

@@ -31,7 +31,8 @@ void NavigatorSpriteBased::Start() {
     std::map cameFrom{std::pair{key(startPoint), startPoint}};
     for (std::deque open{startPoint}; !open.empty() && open.front() != endPoint; open.pop_front())
         for (glm::ivec2 step : {glm::ivec2{0, 1}, {0, -1}, {-1, 0}, {1, 0}})
-            if (const glm::ivec2 next = open.front() + step; IsPassable(next) && cameFrom.emplace(key(next), open.front()).second)
+            if (const glm::ivec2 next = open.front() + step;
+                IsPassable(next) && cameFrom.emplace(key(next), open.front()).second)
                 open.push_back(next);
 
     if (!cameFrom.contains(key(endPoint))) return LogWarning("Yol bulunamadı!");

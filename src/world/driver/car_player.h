@@ -18,7 +18,7 @@ public:
     Ref<Object> FPS_KARAKTER;                    ///< the on-foot character, hidden while driving
     Ref<Object> arabadakiKarakter;               ///< the figure in the seat
     Ref<Object> FPS_SPAWN_POS;                   ///< where the character gets out, and the drone starts
-    Ref<RawImage> Youtube_RawImage;                 ///< the cabin's video screen
+    Ref<RawImage> Youtube_RawImage;              ///< the cabin's video screen
     std::shared_ptr<const Sprite> arabaIconlar;  ///< the vehicle's picture in the race list
     Ref<Object> cam;                             ///< an extra camera for the best graphics level
     std::vector<Ref<Animator>> _ayakAnim;        ///< the foot on the pedals

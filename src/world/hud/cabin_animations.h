@@ -56,7 +56,9 @@ public:
     Objects arabaButonlarAc, motorButonlarAc, hexelButonlarAc, VEKRINButonlarAc;
 
     /// "Close the buttons".
-    void ButonKapa() { Switch({&arabaButonlarKapat, &motorButonlarKapat, &hexelButonlarKapat, &VEKRINButonlarKapat}, false); }
+    void ButonKapa() {
+        Switch({&arabaButonlarKapat, &motorButonlarKapat, &hexelButonlarKapat, &VEKRINButonlarKapat}, false);
+    }
     /// "Open the buttons".
     void ButonAc() { Switch({&arabaButonlarAc, &motorButonlarAc, &hexelButonlarAc, &VEKRINButonlarAc}, true); }
 

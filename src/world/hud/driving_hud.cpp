@@ -17,7 +17,9 @@ void Show(const BikeCamera::Panel& panel, int gear) {
     panel.GearText->color = gear == kReverse ? Color{1, 0, 0} : gear == kNeutral ? kWhite : Color{0, 1, 0};
 }
 
-void ShowSpeed(const BikeCamera::Panel& panel, float speed) { panel.speedText->SetText(std::to_string(static_cast<int>(speed))); }
+void ShowSpeed(const BikeCamera::Panel& panel, float speed) {
+    panel.speedText->SetText(std::to_string(static_cast<int>(speed)));
+}
 
 template <class T>
 void Write(Ref<BikeControl> bike, T BikeControl::*input, T value) {
@@ -48,7 +50,8 @@ void BikeCamera::ShowBike() {
 void BikeCamera::ShowSolvarCar() {
     const Solvar_CarControllerV3& car = *solvarController;
     ShowSpeed(SolvarUI, car.speed);
-    if (car.automaticGear) Show(SolvarUI, car.speed <= 1 ? kNeutral : car.direction == 1 ? car.currentGear + 1 : kReverse);
+    if (car.automaticGear)
+        Show(SolvarUI, car.speed <= 1 ? kNeutral : car.direction == 1 ? car.currentGear + 1 : kReverse);
 }
 
 void BikeCamera::ShowHexelCar() {

@@ -30,7 +30,11 @@ void TirGorev::Offer(int job, const Object& vehicle) {
     (job == 0 ? KabulButton : YeniGorevPaneli)->SetActive(true);
     const Solvar_NimbraNetwork& kind = *vehicle.Get<Solvar_NimbraNetwork>();
     if (kind.isKapaliTransit && job == 0 && !The<Rooms>().InRoom()) LogInfo("Alana Girdi Baba");
-    for (const auto& [holds, panels] : {std::pair{kind.isTir, &kamyonGorev}, {kind.isKapaliTransit, &kapaliTransitGorev}, {kind.isTractor, &tractorGorev}, {kind.isUzunTir, &uzunTirGorev}, {kind.isTransit, &transitGorev}}) {
+    for (const auto& [holds, panels] : {std::pair{kind.isTir, &kamyonGorev},
+                                        {kind.isKapaliTransit, &kapaliTransitGorev},
+                                        {kind.isTractor, &tractorGorev},
+                                        {kind.isUzunTir, &uzunTirGorev},
+                                        {kind.isTransit, &transitGorev}}) {
         if (!holds) continue;
         panels->at(job)->SetActive(true);
         OfferCargo(job, vehicle);
@@ -50,7 +54,7 @@ void TirGorev::Accept(int job, int cargo) {
     if (gorevAlindi) return;
     SceneManager->OnPlayerVehicle<CarModificationSync>()->gorevId = cargo;
     SetActive({KabulButton, YeniGorevPaneli}, false);
-    demoHelper->SetDestination(job);
+    demoHelper->ShowRoute(job);
     SetRunning(job, true);
     Accepted.SafeInvoke();
 }
@@ -58,12 +62,12 @@ void TirGorev::Accept(int job, int cargo) {
 void TirGorev::Abandon() {
     if (!gorevAlindi) return;
     for (int job : {0, 1}) SetRunning(job, false);
-    demoHelper->StopNavigation();
+    demoHelper->HideRoute();
 }
 
 void TirGorev::Finish(int job) {
     SetRunning(job, false);
-    demoHelper->StopNavigation();
+    demoHelper->HideRoute();
     t_money->SetMoney(kPay);
 }
 
@@ -71,7 +75,8 @@ void TirGorev::SetRunning(int job, bool running) {
     CarModificationSync& vehicle = *SceneManager->OnPlayerVehicle<CarModificationSync>();
     gorevAlindi = vehicle.gorevAlindi = running;
     vehicle.GorevAlindiRpc();
-    if (vehicle.Owner().Get<Solvar_NimbraNetwork>()->isKapaliTransit) SetActive({vehicle.Owner().Get<Yeni_Modifiye>()->SanrufParent}, !running);
+    if (vehicle.Owner().Get<Solvar_NimbraNetwork>()->isKapaliTransit)
+        SetActive({vehicle.Owner().Get<Yeni_Modifiye>()->SanrufParent}, !running);
 
     const Destination& destination = destinations[job];
     destination.marker->SetEnabled(running);

@@ -47,7 +47,10 @@ void Gorev_Box::StopGorev() {
 }
 
 void Gorev_Box::ReddetGorev() {
-    for (const Ref<Button>& button : {taksiGorev_KabulButton, gorevReddet_Button, taksiGorev_BitirButton}) button->onClick.Unsubscribe(this);
+    for (const Ref<Button>& button : {taksiGorev_KabulButton, gorevReddet_Button, taksiGorev_BitirButton})
+        button->onClick.Unsubscribe(this);
 }
 
-void Gorev_Box::ShowTaxiSign(bool shown) { SetActive({sceneManager->OnPlayerVehicle<Car_Player>()->taksiObjeler}, shown); }
+void Gorev_Box::ShowTaxiSign(bool shown) {
+    SetActive({sceneManager->OnPlayerVehicle<Car_Player>()->taksiObjeler}, shown);
+}

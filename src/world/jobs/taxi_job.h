@@ -18,11 +18,11 @@ public:
 
     Ref<T_Money> t_Money;
     Ref<Solvar_SceneManager> sceneManager;
-    std::vector<Ref<Object>> TaksiGorev_UIPanel;  ///< the offer
+    std::vector<Ref<Object>> TaksiGorev_UIPanel;                                     ///< the offer
     Ref<Button> taksiGorev_KabulButton, gorevReddet_Button, taksiGorev_BitirButton;  ///< accept, refuse, finish
-    Ref<Object> TaksiGorev_TargetKonum;  ///< the destination's marker
-    Ref<Object> duraktakiInsanlar;       ///< the people at the stop
-    Ref<Object> biSonrakiGorev;          ///< the next box; optional
+    Ref<Object> TaksiGorev_TargetKonum;                                              ///< the destination's marker
+    Ref<Object> duraktakiInsanlar;                                                   ///< the people at the stop
+    Ref<Object> biSonrakiGorev;                                                      ///< the next box; optional
     Event<> Accepted, Finished;
 
     /// Accepts the fare.

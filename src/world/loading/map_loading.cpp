@@ -30,6 +30,7 @@ Routine AddressManager::LoadMap() {
     const Operation load = The<Library>().InstantiateAsync(mapAddress, spawnOlacakKonum->GetPose());
     while (!load.Done()) co_await NextFrame{};
     instance = load.Result();
+    if (instance) MapLoaded.SafeInvoke();
     co_await Seconds{1};
     SetActive(deleteObje, false);
     aracYukleyici->LoadObject();

@@ -30,6 +30,7 @@ public:
     Ref<Object> spawnOlacakKonum;         ///< "where it is to spawn"
     std::vector<Ref<Object>> deleteObje;  ///< what stands in for the world until then
     Ref<VehicleLoader> aracYukleyici;
+    Event<> MapLoaded;
 
     void LoadObject() { StartRoutine(LoadMap()); }
     void ReleaseObject();

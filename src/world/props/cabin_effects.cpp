@@ -9,7 +9,8 @@ namespace {
 
 float HorizontalAxis() {
     const Input& input = The<Input>();
-    float axis = (input.IsHeld(Key::D) || input.IsHeld(Key::RightArrow)) - (input.IsHeld(Key::A) || input.IsHeld(Key::LeftArrow));
+    float axis = (input.IsHeld(Key::D) || input.IsHeld(Key::RightArrow)) -
+                 (input.IsHeld(Key::A) || input.IsHeld(Key::LeftArrow));
     for (const Gamepad& pad : input.Gamepads()) axis += pad.LeftStick().x;
     return Clamp(axis, -1, 1);
 }
@@ -29,7 +30,8 @@ void CockpitSway::Start() {
 void CockpitSway::FixedUpdate() {
     if (!vehicleRb) return;
     const float speed = std::min(Length(vehicleRb->velocity) / 30, 1.f) * speedSensitivity;
-    const Vec3 acceleration = (vehicleRb->velocity - std::exchange(lastVehicleVelocity, vehicleRb->velocity)) / kPhysicsStep;
+    const Vec3 acceleration =
+        (vehicleRb->velocity - std::exchange(lastVehicleVelocity, vehicleRb->velocity)) / kPhysicsStep;
     const float lateral = bumpSensitivity * Dot(acceleration, Owner().Right());
     const float noise = (2 * PerlinNoise(static_cast<float>(Time().now) * 10, noiseOffset) - 1) * microVibrationAmount;
     const float sway = -(HorizontalAxis() * turnSensitivity + lateral + speed * noise) * speed;

@@ -18,7 +18,8 @@ protected:
     static ClipPtr At(Vec3 position) { return StillClip("Part", {position}); }
     /// Slides the part from 0 to 1 along x in a second, with an event half way.
     static ClipPtr Slide(bool loops) {
-        return std::make_shared<Clip>(Clip{1, loops, {{"Part", {{0, Vec3{0}}, {1, kRight}}}}, {{0.5f, "Half"}}});
+        return std::make_shared<AnimationClip>(
+            AnimationClip{1, loops, {{"Part", {{0, Vec3{0}}, {1, kRight}}}}, {{0.5f, "Half"}}});
     }
 
     Ref<Object> root, part;
@@ -77,9 +78,10 @@ TEST_F(Animation, ALimbMeetsItsGoalByItsWeightAndKeepsItsBendAndLength) {
     Instantiate("Body", [&](Object& body) {
         knee = body.AddChild("Hip")->AddChild("Knee", -kUp);
         foot = knee->AddChild("Foot", -kUp);
-        const Clip bent{.tracks = {{"Hip", {}, {{0, Euler(-30, 0, 0)}}}, {"Knee", {}, {{0, Euler(60, 0, 0)}}}}};
+        const AnimationClip bent{
+            .tracks = {{"Hip", {}, {{0, Euler(-30, 0, 0)}}}, {"Knee", {}, {{0, Euler(60, 0, 0)}}}}};
         body.Add<Animator>()->graph =
-            std::make_shared<AnimatorGraph>(AnimatorGraph{{{{{"Bent", {{std::make_shared<Clip>(bent)}}}}}}});
+            std::make_shared<AnimatorGraph>(AnimatorGraph{{{{{"Bent", {{std::make_shared<AnimationClip>(bent)}}}}}}});
         ik = body.Add<BodyIk>();
         ik->ends[0] = foot;
     });

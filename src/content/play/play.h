@@ -1,0 +1,53 @@
+#pragma once
+
+#include "content/screens/hotkey.h"
+#include "content/screens/panels.h"
+
+namespace platform {
+class RouteNavigator;
+}
+class ArabaMotor;
+class BikeCamera;
+class Solvar_Demo;
+class T_Money;
+
+namespace content {
+
+struct MapInfo;
+
+/// What the pieces of a single-player scene are built around.
+struct Play {
+    const MapInfo& map;
+    Ref<Solvar_Demo> demo;
+    Ref<ArabaMotor> controlSets;  ///< hides and shows the controls of whatever is driven
+    Ref<BikeCamera> display;
+    View<> controls;  ///< a canvas under the next
+    View<> hud;
+    View<> driving;  ///< a row of buttons at the top right, shown at the wheel
+    Ref<T_Money> wallet;
+    Ref<RouteNavigator> navigator;
+};
+
+/// The single-player scene of a world of data/maps.
+void BuildPlayScene(std::string_view world);
+
+/// Each kind's camera, controls and instruments.
+void AddDrivingSets(const Play& play);
+/// Getting out and in, with the cameras and controls on foot.
+void AddWalking(const Play& play);
+void AddDrone(const Play& play);
+/// The small and the large map.
+void AddMapViews(const Play& play);
+/// The panel of doors, emojis and the video.
+void AddCabinPanel(const Play& play, View<> row);
+/// The menu, with the settings and the ways out.
+void AddPauseMenu(const Play& play, View<> row);
+void AddJobs(const Play& play);
+
+/// A row of round buttons below the top right corner.
+View<> AddActionRow(View<> parent, std::string_view name);
+View<Button> AddAction(View<> row, std::string_view icon);
+/// Tells a player at a keyboard the keys, for a while each time that `parent` is shown.
+void AddKeyHints(View<> parent, std::string_view text);
+
+}  // namespace content

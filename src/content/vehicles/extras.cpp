@@ -1,0 +1,125 @@
+#include "content/vehicles/extras.h"
+
+#include "content/figures/emojis.h"
+#include "content/shapes/mesh_builder.h"
+#include "content/vehicles/body/shape.h"
+#include "content/vehicles/cargo.h"
+#include "online/sync/modification_sync.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/graph.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/painter.h"
+#include "world/driver/car_player.h"
+#include "world/driver/walker.h"
+#include "world/driver/walker_input.h"
+#include "world/props/cabin_effects.h"
+
+namespace content {
+namespace {
+
+void AddDoors(CarModificationSync& sync, const Body& body) {
+    const auto door = [&](Panel which, const char* parameter) -> Ref<Animator> {
+        const HingedPanel& panel = body[which];
+        if (!panel.object) return nullptr;
+        const Ref<Animator> animator = panel.object->Add<Animator>();
+        animator->graph = SwitchGraph(parameter, {panel.object->LocalPosition(), panel.Opened()}, 0.6f);
+        return animator;
+    };
+    sync.onSol = door(Panel::FrontLeftDoor, "KiaOnSol");
+    sync.onSag = door(Panel::FrontRightDoor, "KiaOnSag");
+    sync.arkaSol = door(Panel::RearLeftDoor, "KiaArkaSol");
+    sync.arkaSag = door(Panel::RearRightDoor, "KiaArkaSag");
+    sync.Bagaj = door(Panel::Trunk, "KiaBagaj");
+    sync.Kaput = door(Panel::Hood, "KiaKaput");
+}
+
+void JoinWalker(CarModificationSync& sync, Object& walker) {
+    sync.primset = walker.Get<PrimsetInputs>();
+    sync.third_controller = walker.Get<ThirdPersonController>();
+    sync._animator = walker.Get<Animator>();
+    sync.sandalye = walker.Find("Stool");
+    sync.Bardak = walker.Find("Tea glass");
+    sync.KarakterEmojiler = AddEmojis(walker, kUp * 2.15f, 0.5f);
+}
+
+Ref<RawImage> AddScreen(const TextPlace& place) {
+    constexpr float kUnitsPerMetre = 1000;
+    const Ref<UiRect> rect = AddRect(*place.object, "Video");
+    rect->SetSize(place.size * kUnitsPerMetre);
+    rect->Owner().SetLocalScale(Vec3{1 / kUnitsPerMetre});
+    rect->Owner().Add<WorldCanvas>()->drawDistance = 12;
+    return rect->Owner().Add<RawImage>();
+}
+
+/// Hangs its object's body from the vehicle's, once both are there.
+class Hanger : public Component {
+    void Awake() override {
+        const Ref<HingeJoint> hinge = Owner().Get<HingeJoint>();
+        hinge->connectedAnchor = Owner().LocalPosition();
+        hinge->Connect(Owner().Parent()->Get<Rigidbody>());
+    }
+};
+
+/// A blue glass bead against the evil eye, on a thread below the mirror.
+void AddOrnament(const Body& body) {
+    MeshBuilder m;
+    m.Tint(Color::Hex(0xC8281E)).Cylinder({}, -kUp * 0.075f, 0.001f, 4);
+    for (float radius = 0.02f; std::uint32_t ring : {0x1648C8, 0xFFFFFF, 0x58B8F0, 0x101018}) {
+        m.Tint(Color::Hex(ring)).Ellipsoid(-kUp * 0.093f, {radius, radius, 0.009f - radius / 4}, 10);
+        radius -= 0.005f;
+    }
+    const Vec3 eye = body.cabin.eye->Position();
+    Object& bead = *body.root->AddChild("Ornament", {0, body.shape->cabin.roof - 0.11f, eye.z + 0.42f});
+    AddMesh(bead, m.Finish(), MakeMaterial({.smoothness = 0.8f}))->drawDistance = 12;
+    const Ref<Rigidbody> weight = bead.Add<Rigidbody>();
+    weight->mass = 0.1f;
+    weight->centerOfMass = -kUp * 0.08f;
+    weight->inertiaTensor = Vec3{0.0005f};
+    weight->collisionDetection = CollisionDetection::Discrete;
+    bead.Add<HingeJoint>()->axis = kForward;
+    bead.Add<Hanger>();
+
+    const Ref<CockpitSway> sway = bead.Add<CockpitSway>();
+    sway->minSwayAngle = -(sway->maxSwayAngle = 40);
+    sway->springStrength = 0.02f;
+    sway->damperStrength = 0.002f;
+    sway->positionSpring = 0.001f;
+}
+
+Ref<Object> AddTaxiSign(const Body& body) {
+    const Color yellow = Color::Hex(0xFFC91E);
+    const Ref<Object> sign =
+        body.root->AddChild("Taxi sign", body.shape->Probe(View::Top, {0, body.cabin.seat->Position().z}).position);
+    MeshBuilder m;
+    m.Use(0, yellow).ExtrudeAcross({{-0.08f, 0}, {0.08f, 0}, {0.045f, 0.15f}, {-0.045f, 0.15f}}, -0.24f, 0.24f);
+    m.Use(1).Around(kUp, 2, [&] {
+        m.Quad({-0.22f, 0.14f, -0.05f}, {0.22f, 0.14f, -0.05f}, {0.22f, 0.02f, -0.078f}, {-0.22f, 0.02f, -0.078f});
+    });
+    const Bitmap word = Painter(128, 36, yellow).Write("TAKSİ", {64, 19}, {28, FontWeight::Black}, kBlack).ToBitmap();
+    AddMesh(*sign, m.Finish(), {MakeMaterial(), MakeMaterial({.texture = MakeTexture(word), .unlit = true})});
+    sign->SetActive(false);
+    return sign;
+}
+
+}  // namespace
+
+void AddExtras(const VehicleSpec& spec, const Body& body) {
+    Car_Player& player = *body.root->Get<Car_Player>();
+    CarModificationSync& sync = *body.root->Add<CarModificationSync>();
+    JoinWalker(sync, *player.FPS_KARAKTER);
+    sync.ArabaEmojiler = AddEmojis(*body.root, kUp * (body.bounds.max.y + 0.6f), 0.8f);
+    if (!body.shape) return;  // the motorbike
+
+    AddDoors(sync, body);
+    AddOrnament(body);
+    player.Youtube_RawImage = AddScreen(body.cabin.screen);
+    if (spec.taxi) player.taksiObjeler = AddTaxiSign(body);
+    if (spec.delivery != Delivery::None) sync.Saman = AddCargoes(body);
+    if (spec.kind == VehicleKind::isVekrin) body.root->Add<Vekrin_InsideVehicle>();
+}
+
+}  // namespace content
