@@ -3,7 +3,9 @@
 #include "content/controls/player_rig.h"
 #include "content/effects/particles.h"
 #include "content/garage/garage.h"
+#include "content/maps/maps.h"
 #include "content/maps/surfaces.h"
+#include "content/play/play.h"
 #include "content/scenes/proving_ground.h"
 #include "content/vehicles/templates.h"
 #include "platform/prelude.h"
@@ -16,6 +18,8 @@ void Register() {
     RegisterSurfaces();
     RegisterVehicles();
     RegisterPlayerRigs();
+    RegisterMaps();
+    The<Library>().AddScene({.index = 5, .name = "City", .build = [] { BuildPlayScene("City"); }});
     The<Library>().AddScene({.name = "ProvingGround", .build = BuildProvingGround});
     The<Library>().AddScene(
         {.index = 0, .name = "Garage", .address = std::string(kGarageAddress), .build = BuildGarage});

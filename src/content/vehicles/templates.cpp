@@ -76,6 +76,17 @@ void BuildVehicle(Object& root, const VehicleSpec& spec) {
 
 }  // namespace
 
+void BuildTrafficCar(Object& root, const DataNode& model, Color paint) {
+    VehicleSpec spec = Catalogue()[model.Int(0, int(Catalogue().size()) - 1)];
+    if (spec.kind != VehicleKind::isVekrin) model.Fail("only kit cars can be traffic");
+    spec.body.paint = paint;
+    spec.hitch = false;
+    root.SetLayer(Layer::Vehicle);
+    const Body body = BuildBody(&root, spec.body);
+    AddSeatedDriver(body.cabin);
+    AssembleKitCar(spec, body);
+}
+
 void RegisterVehicles() {
     The<Library>().AddTemplate(std::string(kTrailerAddress), {BuildTrailer});
     RegisterBikeTyre();

@@ -1,0 +1,98 @@
+#include "content/maps/building.h"
+
+namespace content {
+namespace {
+
+constexpr float kDepth = 15;       ///< of a building, metres
+constexpr float kCornerWing = 12;  ///< how far a corner building runs along each street
+constexpr float kLeastCornerTurn = 40;
+
+/// Divides the blocks' frontages into lots, and builds on each in the manner of its district.
+class Developer {
+public:
+    explicit Developer(Site& site) : site(site), shopfronts(catalogue["shops"]) {}
+
+    void Develop(const Block& block) {
+        const std::vector<Way>& ways = site.streets.ways;
+        for (int previous = block.ways.back(); int index : block.ways) {
+            const Way &way = ways[index], &next = ways[way.rightTurn];
+            const float from = way.begin + (TurnsCorner(ways[previous]) ? kCornerWing : 0);
+            AddTerrace(way, from, way.end - (TurnsCorner(way) ? kCornerWing : 0));
+            if (TurnsCorner(way))
+                AddCorner(way, next);
+            else
+                Build({Front(way, way.end), Front(next, next.begin), Back(next, next.begin), Back(way, way.end)}, 1);
+            previous = index;
+        }
+    }
+
+private:
+    static Vec3 Front(const Way& way, float along) { return way.line.At(along, way.HalfWidth() + kPavementWidth); }
+    static Vec3 Back(const Way& way, float along) {
+        return way.line.At(along, way.HalfWidth() + kPavementWidth + kDepth);
+    }
+    bool TurnsCorner(const Way& way) const {
+        const Way& next = site.streets.ways[way.rightTurn];
+        return Angle(way.line.Heading(way.end), next.line.Heading(next.begin)) > kLeastCornerTurn;
+    }
+
+    void AddTerrace(const Way& way, float from, float to) {
+        const float frontage = DistrictAt(Front(way, from))["frontage"].Float(8);
+        while (to - from > 1) {
+            const float end = to - from < frontage * 1.7f ? to : from + frontage * site.random.Range(0.75f, 1.2f);
+            Build({Front(way, from), Front(way, end), Back(way, end), Back(way, from)}, 1);
+            from = end;
+        }
+    }
+
+    void AddCorner(const Way& way, const Way& next) {
+        const float from = way.end - kCornerWing, to = next.begin + kCornerWing;
+        Path footprint{Front(way, from), Front(way, way.end), Front(next, next.begin), Front(next, to)};
+        if (site.streets.junctions[way.to].ring > 0)
+            footprint.insert(footprint.end(), {Back(next, to), Back(way, from)});
+        else
+            footprint.push_back((Back(next, to) + Back(way, from)) / 2.f);
+        Build(footprint, 3);
+    }
+
+    DataNode DistrictAt(Vec3 point) const {
+        return std::ranges::min(districts, {},
+                                [&](const DataNode& each) { return Distance(GroundPoint(each["at"]), point); });
+    }
+
+    /// Never the look of the building before.
+    const Facade& PickFacade(const DataNode& district) {
+        std::vector<DataNode> choice = district["looks"].Items();
+        if (choice.size() > 1) std::erase_if(choice, [&](const DataNode& look) { return look.String() == lastLook; });
+        lastLook = site.random.Pick(choice).String();
+        return facades.try_emplace(lastLook, catalogue["looks"][lastLook]).first->second;
+    }
+
+    void Build(Path footprint, int streetWalls) {
+        const float level = std::min(footprint[0].y, footprint[streetWalls].y) + kKerbHeight;
+        for (Vec3& corner : footprint) corner.y = level;
+        const DataNode district = DistrictAt(footprint[0]);
+        const Vec2 storeys = district["storeys"].Vector2();
+        Building building{footprint, streetWalls, int(Lerp(storeys.x, storeys.y + 1, Square(site.random.Value()))),
+                          PickFacade(district)};
+        if (site.random.Chance(district["pitched"].FloatOr(0))) building.tiles = site.random.Pick(tiles).Colour();
+        Raise(site, building, shopfronts);
+    }
+
+    Site& site;
+    const DataNode catalogue = DataNode::Load("maps/buildings.toml");
+    const std::vector<DataNode> districts = site.plan.file["districts"].Items(), tiles = catalogue["tiles"].Items();
+    const Shopfronts shopfronts;
+    std::map<std::string, Facade> facades;
+    std::string lastLook;
+};
+
+}  // namespace
+
+void AddBuildings(Site& site) {
+    Developer developer(site);
+    for (const Block& block : site.streets.blocks)
+        if (!block.outside && !site.plan.GroundsOf(block)) developer.Develop(block);
+}
+
+}  // namespace content

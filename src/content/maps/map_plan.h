@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/maps/maps.h"
+#include "content/maps/streets.h"
+
+namespace content {
+
+/// A world's description, checked, with all that follows from it short of geometry.
+struct MapPlan {
+    /// Throws DataError, naming the file and the entry.
+    explicit MapPlan(DataNode description);
+
+    DataNode file;
+    Streets streets;
+    MapInfo info;
+
+    /// The entry of `grounds` that gives a block to something other than buildings, if there is one.
+    std::optional<DataNode> GroundsOf(const Block& block) const;
+    /// An [x, z] entry, at the height of the pavement nearest to it.
+    Vec3 OnPavement(const DataNode& entry) const;
+};
+
+/// The plan of a world of data/maps, read on first use.
+const MapPlan& PlanNamed(std::string_view name);
+
+}  // namespace content

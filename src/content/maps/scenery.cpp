@@ -1,0 +1,105 @@
+#include "content/maps/scenery.h"
+
+#include "content/maps/props.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "vehicle/ground/ground_detection.h"
+
+namespace content {
+namespace {
+
+constexpr float kChunkSize = 150, kTrimChunkSize = 50, kTrimDistance = 110;  // metres
+constexpr float kGroundTile = 4, kPostHeight = 5;
+
+}  // namespace
+
+MeshBuilder& Scenery::Mesh(Vec3 near, Role role, const MaterialPtr& material) {
+    const MaterialPtr& look = material ? material : plain;
+    const int index = int(std::ranges::find(materials, look) - materials.begin());
+    if (index == std::ssize(materials)) materials.push_back(look);
+    const glm::ivec3 cell = glm::floor(near / (role == Role::Trim ? kTrimChunkSize : kChunkSize));
+    return chunks.try_emplace({index, role, cell.x, cell.z}, Chunk{look, role}).first->second.mesh;
+}
+
+void Scenery::AddHull(Path points) {
+    hulls.push_back(std::make_shared<platform::Mesh>(platform::Mesh{.vertices = std::move(points)}));
+    hulls.back()->Commit();
+}
+
+void Scenery::Place(const std::string& prop, Vec3 position, float yaw, float scale) {
+    props[prop].push_back(Compose(position, Euler(0, yaw, 0), Vec3{scale}));
+}
+
+void Scenery::Finish() {
+    for (auto& [key, chunk] : std::exchange(chunks, {})) {
+        if (chunk.mesh.Empty()) continue;
+        const MeshPtr mesh = chunk.mesh.Finish();
+        if (chunk.role == Role::Ground)
+            for (std::size_t i = 0; Vec3 vertex : mesh->vertices)
+                mesh->uvs[i++] = Vec2{vertex.x, vertex.z} / kGroundTile;
+        pieces.push_back({mesh, chunk.material, chunk.role, chunk.role == Role::Trim ? kTrimDistance : kInfinity});
+    }
+    for (auto& [footing, floor] : std::exchange(floors, {})) floorMeshes[footing] = floor.Finish();
+    const DataNode catalogue = DataNode::Load("maps/props.toml");
+    for (auto& [name, places] : std::exchange(props, {})) FinishProp(catalogue[name], std::move(places));
+}
+
+void Scenery::FinishProp(const DataNode& prop, std::vector<Mat4> places) {
+    const MeshPtr mesh = PropMesh(prop);
+    const float post = prop["post"].FloatOr(0);
+    const std::vector<Path> solids = PropSolids(prop);
+    for (const Mat4& place : places) {
+        if (post > 0) posts.push_back({place[3], post * Length(Vec3{place[0]})});
+        for (Path solid : solids) {
+            for (Vec3& point : solid) point = place * Vec4{point, 1};
+            AddHull(std::move(solid));
+        }
+    }
+    pieces.push_back({mesh, plain, Role::Solid, prop["seen_from"].FloatOr(kInfinity), std::move(places)});
+}
+
+void Scenery::Build(Object& root) const {
+    for (const Piece& piece : pieces) {
+        const Ref<MeshRenderer> renderer = AddMesh(*root.AddChild("Scenery"), piece.mesh, piece.material);
+        renderer->castShadows = piece.role != Role::Ground;
+        renderer->simplify = !piece.instances.empty();
+        renderer->drawDistance = piece.drawDistance;
+        renderer->instances = piece.instances;
+    }
+    for (const auto& [footing, mesh] : floorMeshes) {
+        const Ref<Object> floor = root.AddChild("Floor");
+        floor->Add<MeshCollider>(mesh);
+        floor->Add<Torvik::ObjectGroundEntity>()->GroundType =
+            footing == Footing::Grass ? Torvik::GroundType::Ground : Torvik::GroundType::Asphalt;
+        if (footing == Footing::Grass) floor->tag = "Terrain";
+    }
+    for (const MeshPtr& hull : hulls) root.AddChild("Obstacle")->Add<MeshCollider>(hull, true)->friction = 0.15f;
+    for (const Post& post : posts) root.AddChild("Post", post.foot)->Add<CapsuleCollider>(post.radius, 2 * kPostHeight);
+}
+
+void AddBand(MeshBuilder& mesh, const Path& left, const Path& right, bool closed) {
+    for (std::size_t i = 0; i + (closed ? 0 : 1) < left.size(); ++i) {
+        const std::size_t next = (i + 1) % left.size();
+        mesh.Quad(left[next], right[next], right[i], left[i]);
+    }
+}
+
+void AddPatch(MeshBuilder& mesh, const Path& outline) {
+    Outline plan;
+    std::vector<std::uint32_t> vertices;
+    for (Vec3 point : outline) {
+        plan.push_back({point.x, point.z});
+        vertices.push_back(mesh.Vertex(point, kUp));
+    }
+    const std::vector<std::uint32_t> corners = Triangulate(plan);
+    for (std::size_t i = 0; i < corners.size(); i += 3)
+        mesh.Face(vertices[corners[i]], vertices[corners[i + 2]], vertices[corners[i + 1]]);
+}
+
+Path Ring(Vec3 center, float radius, int sides) {
+    Path ring;
+    for (Vec2 point : Circle(radius, sides)) ring.push_back(center + Vec3{point.y, 0, point.x});
+    return ring;
+}
+
+}  // namespace content
