@@ -4,6 +4,7 @@
 
 #include "content/vehicles/bike/bike_body.h"
 #include "content/vehicles/body/cabin.h"
+#include "content/vehicles/body/ground_shade.h"
 #include "content/vehicles/body/stock_parts.h"
 #include "platform/render/detail_group.h"
 
@@ -38,6 +39,7 @@ public:
         RecordCabin();
         RecordPoints();
         AddStandIns();
+        body.root->Add<GroundShade>()->footprint = {model.shape->style.width, model.shape->style.length};
         return std::move(body);
     }
 
