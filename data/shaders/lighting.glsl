@@ -12,7 +12,8 @@ float Sunshine() {
                                               : (vDistance < uCascadeEnds.z ? uCascades[2] : uCascades[3]);
     vec2 place = vSunSpace.xy * cascade.xy + cascade.zw;
 #if SOFTWARE
-    float lit = ShadowTap(place, vec2(0.0));
+    // The fewest taps that soften an edge whichever way it runs.
+    float lit = (ShadowTap(place, vec2(0.2, 0.72)) + ShadowTap(place, vec2(0.53, -0.53)) + ShadowTap(place, vec2(-0.72, -0.2))) / 3.0;
 #else
     float lit = 0.0;
     for (int y = -1; y <= 1; ++y)

@@ -56,7 +56,7 @@ void ShadowPass::Run(View& view) {
 
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(device.abilities.software ? 1.6f : 2.8f, 3);
+    glPolygonOffset(device.abilities.software ? 2.3f : 2.8f, 3);
     for (int index = 0; index < cascades; ++index) DrawCascade(view, index, index ? ends[index - 1] : 0, ends[index]);
     glDisable(GL_POLYGON_OFFSET_FILL);
     BindTexture(kShadowUnit, *atlas);
