@@ -42,7 +42,8 @@ void AddBodies(Object& street) {
     const MeshPtr body = content::MeshBuilder().Ellipsoid({0, 0.7f, 0}, {0.9f, 0.65f, 2.1f}, 124).Finish();
     for (int i = 0; i < 10; ++i)
         AddMesh(*street.AddChild("Body", {i % 2 ? 3.5f : 0, 0, 7 + 6.f * i}), body,
-                MakeMaterial({.color = FromHsv({i / 10.f, 0.9f, 0.85f}), .metallic = 0.5f, .smoothness = 0.6f, .clearCoat = 1}));
+                MakeMaterial(
+                    {.color = FromHsv({i / 10.f, 0.9f, 0.85f}), .metallic = 0.5f, .smoothness = 0.6f, .clearCoat = 1}));
 }
 
 void BuildStreet(Object& street) {
@@ -71,6 +72,12 @@ void Street(benchmark::State& state) {
     state.counters["draw_calls"] = renderer.Counts().drawCalls;
     state.counters["triangles"] = renderer.Counts().triangles;
 }
-BENCHMARK(Street)->ArgName("antialiasing")->Arg(1)->Arg(0)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Street)
+    ->ArgName("antialiasing")
+    ->Arg(1)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

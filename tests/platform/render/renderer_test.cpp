@@ -1,0 +1,268 @@
+#include "platform/render/renderer.h"
+
+#include "content/shapes/mesh_builder.h"
+#include "platform/host/window.h"
+#include "platform/render/camera.h"
+#include "platform/render/detail_group.h"
+#include "platform/render/environment.h"
+#include "platform/render/graphics.h"
+#include "platform/render/light.h"
+#include "platform/render/overlay.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using content::MeshBuilder;
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+constexpr int kSide = 128;
+
+MaterialPtr Flat(Color color) { return MakeMaterial({.color = color, .unlit = true}); }
+
+/// A square that faces the origin.
+MeshPtr Card(Vec3 center, float half = 1) {
+    return MeshBuilder()
+        .Quad(center + Vec3{-half, half, 0}, center + Vec3{half, half, 0}, center + Vec3{half, -half, 0},
+              center + Vec3{-half, -half, 0})
+        .Finish();
+}
+
+testing::AssertionResult Shows(Color actual, Color expected) {
+    return Near({actual.r, actual.g, actual.b}, {expected.r, expected.g, expected.b}, 0.04f);
+}
+
+/// A camera at the origin that looks along +z into blackness.
+class Picture : public EngineTest {
+protected:
+    Picture() {
+        The<Screen>().width = The<Screen>().height = kSide;
+        camera->backdrop = Backdrop::SolidColor;
+        Draw();  // the first frame also paints the reflections, which would upset the counts
+    }
+
+    Bitmap Draw() {
+        Bitmap picture;
+        engine->RunFrame(kFrame, [&] {
+            renderer.Draw();
+            picture = renderer.ReadPixels();
+        });
+        return picture;
+    }
+    Color Seen(Vec3 point) {
+        const Vec3 pixel = camera->WorldToScreenPoint(point);
+        return Draw().At(pixel.x, pixel.y);
+    }
+    int Triangles() { return Draw(), renderer.Counts().triangles; }
+    Ref<MeshRenderer> Add(MeshPtr mesh, MaterialPtr material) {
+        return AddMesh(*root->AddChild("Mesh"), mesh, material);
+    }
+
+    Window window{Window::Kind::Offscreen, {kSide, kSide}};
+    Renderer renderer;
+    Ref<Object> root = Object::Create("Root");
+    Ref<Camera> camera = root->AddChild("Camera")->Add<Camera>();
+};
+
+TEST_F(Picture, MeshesShowWhereTheCameraSaysAndFollowTheirEdits) {
+    camera->lensShift = {0.1f, -0.1f};
+    const auto card = Add(Card({2, 2, 10}), Flat(kRed));
+    EXPECT_TRUE(Shows(Seen({2, 2, 10}), kRed));
+    card->Owner().SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(Shows(Seen({-2, 2, 10}), kRed)) << "a mirrored mesh keeps its front";
+    for (Vec3& vertex : card->OwnMesh()->vertices) vertex.y -= 4;
+    Draw();
+    card->mesh->Commit();
+    EXPECT_TRUE(Shows(Seen({-2, -2, 10}), kRed));
+    EXPECT_TRUE(Shows(Seen({-2, 2, 10}), kBlack));
+    card->Owner().SetLayer(Layer::MapOnly);
+    EXPECT_TRUE(Shows(Seen({-2, -2, 10}), kBlack));
+}
+
+TEST_F(Picture, EachKindOfSurfaceMixesWithWhatIsBehindIt) {
+    struct Case {
+        Surface surface;
+        float alpha;
+        Color expected;
+    };
+    const auto front = Add(Card({0, 0, 5}), Flat(kRed));
+    Add(Card({0, 0, 10}), Flat(kBlue));
+    for (auto [surface, alpha, expected] : {Case{Surface::Opaque, 0.2f, kRed},
+                                            {Surface::Cutout, 0.4f, kBlue},
+                                            {Surface::Cutout, 0.6f, kRed},
+                                            {Surface::Faded, 0.25f, {0.25f, 0, 0.75f}},
+                                            {Surface::Additive, 0.5f, {0.5f, 0, 1}}}) {
+        SCOPED_TRACE(int(surface));
+        front->materials[0]->surface = surface;
+        front->materials[0]->color.a = alpha;
+        EXPECT_TRUE(Shows(Seen({0, 0, 5}), expected));
+    }
+}
+
+TEST_F(Picture, TexturesAreUprightAndTakePatches) {
+    const TexturePtr texture = MakeTexture(Bitmap(16, 16, kBlue));
+    Add(Card({0, 0, 3}), MakeMaterial({.texture = texture, .unlit = true}));
+    Draw();
+    texture->Update(-4, -4, Bitmap(12, 12, kRed));
+    EXPECT_TRUE(Shows(Seen({-0.5f, 0.5f, 3}), kRed));
+    EXPECT_TRUE(Shows(Seen({0.5f, 0.5f, 3}), kBlue));
+    EXPECT_TRUE(Shows(Seen({-0.5f, -0.5f, 3}), kBlue));
+}
+
+TEST_F(Picture, ShadowsFallInEveryCascadeAndEndAtTheShadowDistance) {
+    AddEnvironment(*root, "noon")->Owner().SetRotation(Euler(45, 90, 0));
+    camera->Owner().SetPose({{0, 3, 0}, Euler(20, 0, 0)});
+    Add(MeshBuilder().Box({0, -0.5f, 0}, {200, 1, 200}).Finish(), MakeMaterial({.color = kWhite.Shaded(0.6f)}));
+    Add(MeshBuilder().Box({-20, 20, 0}, {2, 0.1f, 150}).Finish(), MakeMaterial());  // out of sight; shades x = 0
+    const auto shaded = [&](float z) { return Seen({0, 0, z}).r < 0.7f * Seen({2.5f, 0, z}).r; };
+    for (int cascades = 1; cascades <= 4; ++cascades) {
+        The<Graphics>().shadowCascades = cascades;
+        for (float z : {5, 9, 18, 30}) EXPECT_TRUE(shaded(z)) << cascades << " cascades at " << z;
+    }
+    The<Graphics>().shadowDistance = 20;
+    EXPECT_TRUE(shaded(9));
+    EXPECT_FALSE(shaded(30));
+    The<Graphics>().shadowDistance = 0;
+    EXPECT_FALSE(shaded(9));
+}
+
+TEST_F(Picture, OnlyTheStrongestLampsCountAndASpotKeepsToItsCone) {
+    root->Add<Environment>()->ambientEquator = kBlack;
+    Add(Card({0, 0, 5}, 3), MakeMaterial());
+    const auto lamp = root->Add<Light>(), spot = root->Add<Light>();
+    lamp->color = kRed;
+    lamp->intensity = 2;
+    spot->color = kGreen;
+    spot->type = LightType::Spot;
+    spot->spotAngle = 30;
+    for (int limit : {0, 1, 2}) {
+        The<Graphics>().extraLights = limit;
+        EXPECT_EQ(Seen({0, 0, 5}).r > 0.3f, limit >= 1);
+        EXPECT_EQ(Seen({0, 0, 5}).g > 0.3f, limit >= 2);
+    }
+    EXPECT_LT(Seen({2, 0, 5}).g, 0.05f);
+}
+
+TEST_F(Picture, MetalMirrorsTheSkyAndFogHidesTheFarClip) {
+    const auto environment = root->Add<Environment>();
+    environment->sky = {.zenith = kGreen, .horizon = kGreen, .ground = kRed, .cloudCover = 0};
+    const auto ball =
+        Add(MeshBuilder().Sphere({0, 0, 4}, 1, 32).Finish(), MakeMaterial({.metallic = 1, .smoothness = 1}));
+    const Color above = Seen({0, 0.6f, 3.2f}), below = Seen({0, -0.6f, 3.2f});
+    EXPECT_GT(above.g, above.r + 0.3f);
+    EXPECT_GT(below.r, below.g + 0.3f);
+    environment->reflectionIntensity = 0;
+    EXPECT_LT(Seen({0, 0.6f, 3.2f}).g, above.g - 0.3f);
+
+    ball->SetEnabled(false);
+    Add(Card({0, 0, 99}, 30), Flat(kBlue));
+    camera->farClip = 100;
+    EXPECT_TRUE(Shows(Seen({0, 0, 99}), kGreen));
+}
+
+TEST_F(Picture, FilteringAndTheMipLimitChangeThePicture) {
+    Bitmap stripes(64, 64, kBlack);
+    for (int i = 0; i < 64 * 64; ++i)
+        if (i / 4 % 2) stripes.Set(i % 64, i / 64, kWhite);
+    Add(MeshBuilder().Quad({-9, -1, 40}, {9, -1, 40}, {9, -1, 0}, {-9, -1, 0}).Finish(),
+        MakeMaterial({.texture = MakeTexture(stripes), .tiling = {4, 4}, .unlit = true}));
+    const Bitmap usual = Draw();
+    The<Graphics>().anisotropy = Anisotropy::Forced;
+    const Bitmap sharp = Draw();
+    EXPECT_TRUE(sharp.pixels != usual.pixels);
+    The<Graphics>().mipLimit = 3;
+    EXPECT_TRUE(Shows(Seen({0.1f, -1, 2}), kWhite.Shaded(0.5f)));
+}
+
+TEST_F(Picture, DetailFallsWithDistanceAndRisesWithTheBias) {
+    const auto ball = Add(MeshBuilder().Sphere({}, 1, 64).Finish(), Flat(kRed));
+    const auto trianglesAt = [&](float z) { return ball->Owner().SetPosition({0, 0, z}), Triangles(); };
+    const int nothing = trianglesAt(-10), near = trianglesAt(2), far = trianglesAt(12);
+    EXPECT_LT(far, near / 3);
+    EXPECT_TRUE(Shows(Seen({0, 0, 12}), kRed));
+    The<Graphics>().detailBias = 0.7f;
+    EXPECT_GT(trianglesAt(12), far);
+    EXPECT_EQ(trianglesAt(340), nothing);
+}
+
+TEST_F(Picture, AGroupSwapsToAStandInThatFollowsRepainting) {
+    const MaterialPtr paint = Flat(kRed);
+    const auto panel = Add(Card({0, 0, 0}, 5), paint);
+    root->Add<DetailGroup>()->AddMergedStandIn(20, 0.01f, {paint});
+    panel->OwnMaterial()->color = kBlue;
+    paint->color = kGreen;
+    camera->Owner().SetPosition({0, 0, -19});
+    EXPECT_TRUE(Shows(Seen({}), kBlue));
+    camera->Owner().SetPosition({0, 0, -21});
+    EXPECT_TRUE(Shows(Seen({}), kGreen));
+}
+
+TEST_F(Picture, InstancesAreOneCallAndAreCulledSingly) {
+    Draw();
+    const DrawCounts empty = renderer.Counts();
+    Add(Card({}), Flat(kRed))->instances = {Compose({-3, 0, 10}), Compose({3, 0, 10}), Compose({0, 0, -10})};
+    EXPECT_TRUE(Shows(Seen({-3, 0, 10}), kRed));
+    EXPECT_TRUE(Shows(Seen({3, 0, 10}), kRed));
+    EXPECT_EQ(renderer.Counts().drawCalls, empty.drawCalls + 1);
+    EXPECT_EQ(renderer.Counts().triangles, empty.triangles + 4);
+}
+
+TEST_F(Picture, ASkinnedMeshFollowsItsBoneIntoView) {
+    const Ref<Object> bone = root->AddChild("Bone", {50, 0, 10});
+    const auto skin = root->Add<SkinnedMeshRenderer>();
+    skin->mesh = Card({50, 0, 10});
+    skin->materials = {Flat(kRed)};
+    skin->Bind({bone}, std::vector<BoneWeights>(skin->mesh->vertices.size()));
+    EXPECT_FALSE(skin->IsVisible());
+    bone->SetPosition({2, 0, 10});
+    EXPECT_TRUE(Shows(Seen({2, 0, 10}), kRed));
+}
+
+TEST_F(Picture, CamerasDrawIntoViewportsAndTextures) {
+    Add(Card({100, 2, 5}, 2), Flat(kRed));
+    const auto second = root->AddChild("Second", {100, 0, 0})->Add<Camera>();
+    second->backdrop = Backdrop::SolidColor;
+    second->backgroundColor = kBlue;
+    second->viewport = {{0.5f, 0}, {0.5f, 0.5f}};
+    EXPECT_EQ(Camera::Main(), camera);
+    const Bitmap inset = Draw();
+    EXPECT_TRUE(Shows(inset.At(96, 16), kRed));
+    EXPECT_TRUE(Shows(inset.At(96, 48), kBlue));
+    EXPECT_TRUE(Shows(inset.At(96, 96), kBlack));
+
+    second->viewport = {};
+    second->target = std::make_shared<RenderTexture>(32, 32);
+    Add(Card({0, 0, 3}), MakeMaterial({.texture = second->target, .unlit = true}));
+    EXPECT_TRUE(Shows(Seen({0, 0.5f, 3}), kRed));
+    EXPECT_TRUE(Shows(Seen({0, -0.5f, 3}), kBlue));
+}
+
+TEST_F(Picture, TheOverlayIsClippedAndStaysSharpAtAnyRenderScale) {
+    The<Graphics>().renderScale = 0.1f;
+    camera->backgroundColor = kBlue;
+    The<Overlay>().paint = [](QuadList& quads) {
+        quads.AddRect({10, 10}, {60, 60}, kRed.WithAlpha(0.5f), {}, {{0, 0}, {100, 30}});
+    };
+    const Bitmap picture = Draw();
+    for (auto [x, y] : {std::pair{10, 10}, {59, 29}}) EXPECT_TRUE(Shows(picture.At(x, y), {0.5f, 0, 0.5f}));
+    for (auto [x, y] : {std::pair{9, 10}, {59, 30}}) EXPECT_TRUE(Shows(picture.At(x, y), kBlue));
+}
+
+TEST_F(Picture, PanelsAndParticlesAreHiddenByWhatIsInFront) {
+    const auto panel = root->AddChild("Panel", {0, 0, 10})->Add<WorldPanel>();
+    panel->quads.AddRect({0, 0}, {2, 2}, kRed);
+    const auto sparks = root->Add<ParticleSystem>();
+    sparks->glowing = true;
+    sparks->Emit({.position = {-2, 2, 10}, .size = 3, .lifetime = 100, .color = kGreen});
+    EXPECT_TRUE(Shows(Seen({1, -1, 10}), kRed));
+    EXPECT_TRUE(Shows(Seen({-2, 2, 10}), kGreen));
+    Add(Card({0, 0, 5}, 3), Flat(kBlue));
+    EXPECT_TRUE(Shows(Seen({1, -1, 10}), kBlue));
+    EXPECT_TRUE(Shows(Seen({-2, 2, 10}), kBlue));
+    panel->alwaysOnTop = true;
+    EXPECT_TRUE(Shows(Seen({1, -1, 10}), kRed));
+}
+
+}  // namespace
