@@ -34,6 +34,7 @@ void VehicleControllers::MeasureBody() {
     Ref<MeshRenderer> largest;
     float largestSize = -1;
     for (const Ref<MeshRenderer>& renderer : Owner().GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->Enabled()) continue;
         const platform::Bounds box = BoundsWithin(Owner(), *renderer);
         Bounds.Encapsulate(box);
         if (SquaredLength(box.Size()) <= largestSize) continue;

@@ -2,9 +2,14 @@
 #include "content/vehicles/catalogue.h"
 #include "garage/parts/part_items.h"
 #include "garage/parts/part_slots.h"
+#include "paint/body_paint.h"
+#include "paint/car_texts.h"
+#include "paint/indexed_colors.h"
+#include "paint/trim_paint.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -14,6 +19,16 @@ Json PartsOf(const Yeni_Modifiye& slots) {
     for (const Ref<PartItem>& item : slots.Owner().GetAll<PartItem>())
         parts[InfoOf(item->type).name] = item->variants.Shown();
     return parts;
+}
+
+Json Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+/// The colour on the applier's materials; null when it has none.
+template <class Applier>
+Json PaintOf(const Object& vehicle) {
+    Json color;
+    vehicle.Get<Applier>()->ForEachSlot([&](const Material& material) { color = Channels(material.color); });
+    return color;
 }
 
 Json Describe(const Yeni_Modifiye& slots) {
@@ -26,7 +41,15 @@ Json Describe(const Yeni_Modifiye& slots) {
             {"yaw", DeltaAngle(0, EulerAngles(root.Rotation()).y)},
             {"up", root.Up().y},
             {"speed", Length(root.Get<Rigidbody>()->velocity)},
-            {"parts", PartsOf(slots)}};
+            {"parts", PartsOf(slots)},
+            {"body", PaintOf<color_uygula>(root)},
+            {"rims", PaintOf<jant_boya>(root)},
+            {"tint", PaintOf<cam_boya>(root)},
+            {"interior", PaintOf<ic_boya>(root)},
+            {"leds", PaintOf<colorLedler>(root)},
+            {"neon", Channels(root.GetInChildren<NeonColorLoader>()->mat->color)},
+            {"skin", root.Get<color_uygula>()->savedTexture != nullptr},
+            {"plate", root.Get<Plaka>()->labels.front()->GetText()}};
 }
 
 Json Vehicles(Session& session, Arguments&) {

@@ -1,5 +1,6 @@
 #include "content/garage/customise_screen.h"
 
+#include "content/garage/paint_pages.h"
 #include "content/screens/buttons.h"
 #include "content/screens/lists.h"
 #include "garage/hub/hub.h"
@@ -85,7 +86,8 @@ void ShowCarFrom(const Garage& garage, const CarView& view) {
     orbit.orbitingNow = false;
     orbit.orbitX = EulerAngles(car->Owner().Rotation()).y + 180 + view.bearing;
     orbit.orbitY = view.pitch;
-    orbit.distance = std::min(Length(car->size) * view.distance, kFarthest);
+    const float narrowness = std::max(1.f, 16 / 9.f / CategoriesOf(garage)->camera->Aspect());
+    orbit.distance = std::min(Length(car->size) * view.distance * narrowness, kFarthest);
     orbit.target->SetPosition(car->Owner().TransformPoint(car->size * view.focus));
     CategoriesOf(garage)->lensShift = view.lensShift;
 }
@@ -109,6 +111,10 @@ View<StackLayout> AddSidePanel(View<> page, std::string_view title) {
     return panel;
 }
 
-void AddCustomiseScreen(const Garage& garage) { AddFrame(garage); }
+void AddCustomiseScreen(const Garage& garage) {
+    AddFrame(garage);
+    AddPaintPages(garage);
+    AddDecalPages(garage);
+}
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/garage/workshop.h"
 
 #include "content/shapes/mesh_builder.h"
+#include "paint/indexed_colors.h"
 #include "platform/physics/collider.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
@@ -160,6 +161,18 @@ void AddSigns(Object& root) {
             MakeMaterial({.texture = MakeTexture(painter.ToBitmap()), .unlit = true}));
 }
 
+/// A tube under each sign that runs through the colours.
+void AddNeonTubes(Object& root) {
+    MeshBuilder m;
+    const float x = kWorkshopReach - 0.1f;
+    m.Mirrored([&] { m.Cylinder({x, 1.95f, -2.8f}, {x, 1.95f, 2.8f}, 0.045f, 6); });
+    Object& tubes = *root.AddChild("Neon tubes");
+    // The cycle's emission alone would burn every colour to white.
+    const TexturePtr dimmer = MakeTexture(Bitmap(1, 1, kWhite.Shaded(0.2f)));
+    AddMesh(tubes, m.Finish(), MakeMaterial({.emissionMap = dimmer}))->castShadows = false;
+    tubes.Add<RGB>()->donmeHizi = 0.4f;
+}
+
 }  // namespace
 
 void BuildWorkshop(Object& root) {
@@ -183,6 +196,7 @@ void BuildWorkshop(Object& root) {
         add("Wall", false);
     }
     AddSigns(root);
+    AddNeonTubes(root);
     AddEnvironment(root, "studio")->fog = false;
     root.Add<BoxCollider>(Vec3{2 * kWorkshopReach, 1, 2 * kWorkshopReach}, -kUp * 0.5f);
 }

@@ -6,6 +6,7 @@
 #include "content/vehicles/drive_car.h"
 #include "content/vehicles/extras.h"
 #include "content/vehicles/kit_car.h"
+#include "content/vehicles/paintwork.h"
 #include "content/vehicles/trailer.h"
 #include "garage/parts/part_slots.h"
 #include "online/sync/vehicle_network.h"
@@ -67,7 +68,8 @@ void BuildVehicle(Object& root, const VehicleSpec& spec) {
     const Ref<Solvar_CarControllerV3> vehicle = root.Add<Solvar_CarControllerV3>();
     const Ref<Yeni_Modifiye> parts = root.Add<Yeni_Modifiye>();
     parts->carID = spec.id;
-    const Body body = BuildBody(&root, spec.body);
+    Body body = BuildBody(&root, spec.body);
+    AddPaintwork(spec, body);
     AddPeople(body, spec.kind == VehicleKind::bike ? AddRider(body) : AddSeatedDriver(body.cabin), *parts);
     AddViews(*vehicle, body);
     Assemble(spec, body);

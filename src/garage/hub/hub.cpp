@@ -21,6 +21,7 @@ void WriteFirstRunDefaults() {
 void Main::Awake() {
     if (Prefs().GetInt("FirstRun") != 3) WriteFirstRunDefaults();
     MainInstance = this;
+    PaintWidgets::Current = this;
 }
 
 void Main::Start() {
