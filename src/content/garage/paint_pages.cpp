@@ -3,6 +3,7 @@
 #include "content/garage/color_boards.h"
 #include "content/screens/fields.h"
 #include "content/sounds/sounds.h"
+#include "content/vehicles/catalogue.h"
 #include "content/vehicles/palette.h"
 #include "garage/hub/hub.h"
 #include "garage/showroom/showroom.h"
@@ -42,12 +43,19 @@ private:
     void Update() override { opacity = Clamp01(3 * (secondsLeft -= Time().delta)); }
 };
 
+/// On an unpainted body the knobs stand at the factory colour, so that a drag starts from what the player sees.
+void Offer(Ref<SimplePicker> picker, Color color) {
+    const bool unpainted = color == kWhite && picker.As<BodyPaintPicker>();
+    picker->SetExactly(unpainted ? SelectedVehicle().body.paint : color);
+    picker->resultColor = color;
+}
+
 template <class Picker>
 Ref<SimplePicker> AddSimplePicker(View<> panel, const std::vector<Color>& swatches) {
     const View<> holder = AddColumn(panel);
     const Ref<SimplePicker> picker = holder.Owner().Add<Picker>();
-    AddColorReadout(AddColorBoard(holder, swatches, [picker](Color color) { picker->SetExactly(color); }));
-    WhenOpened(holder, [picker] { picker->SetExactly(picker->resultColor); });
+    AddColorReadout(AddColorBoard(holder, swatches, [picker](Color color) { Offer(picker, color); }));
+    WhenOpened(holder, [picker] { Offer(picker, picker->resultColor); });
     return picker;
 }
 

@@ -132,7 +132,7 @@ MeshPtr NeonPool(const Bounds& bounds) {
         for (int column = 0; column <= kCells; ++column) {
             const Vec2 out{spread(column), spread(row)};
             const Vec2 at = glm::sign(out) * core + out * kSpill * 1.25f;
-            m.Tint(kWhite.Shaded(0.8f * Clamp01(1 - Length(out))));
+            m.Tint(kWhite.Shaded(Clamp01(1 - Length(out))));
             const std::uint32_t corner = m.Vertex({at.x, kLift, at.y}, kUp);
             if (row == 0 || column == 0) continue;
             m.Face(corner, corner - kCells - 1, corner - 1);
