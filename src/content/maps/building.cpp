@@ -91,12 +91,19 @@ private:
         return base + storeys * kStoreyHeight;
     }
 
+    /// Never the same as the one before.
+    const Shopfronts::Shop& NextShop() {
+        const int count = int(shopfronts.shops.size());
+        lastShop = (lastShop + site.random.Range(1, count)) % count;
+        return shopfronts.shops[lastShop];
+    }
+
     void AddStreetFront(const Wall& wall) {
         MeshBuilder &fronts = Mesh(Role::Solid, shopfronts.material), &trim = Mesh(Role::Trim);
         const auto onFronts = fronts.At(wall.frame), onTrim = trim.At(wall.frame);
         const float width = wall.width / wall.Count(kShopWidth);
         for (int i = 0; i < wall.Count(kShopWidth); ++i) {
-            const Shopfronts::Shop& shop = site.random.Pick(shopfronts.shops);
+            const Shopfronts::Shop& shop = NextShop();
             AddPanel(fronts, {{i * width, 0}, {(i + 1) * width, kShopHeight}}, shop.picture);
             if (shop.awning) AddAwning(trim, (i + 0.04f) * width, width * 0.92f, shop.color);
         }
@@ -153,6 +160,7 @@ private:
     const Building& building;
     const Facade& facade;
     const Shopfronts& shopfronts;
+    int lastShop = 0;
     const Color shade = kWhite.Shaded(site.random.Range(0.93f, 1.f));
 };
 

@@ -7,7 +7,7 @@ constexpr float kKerbRamp = 0.14f, kKerbWidth = 0.42f;
 constexpr float kParapetHeight = 0.95f, kParapetWidth = 0.5f, kFenceHeight = 25;
 
 MeshBuilder& Asphalt(Site& site, Vec3 near) {
-    return site.scenery.Mesh(near, Role::Ground, site.grain).Tint(site.Tint("asphalt"));
+    return site.scenery.Mesh(near, Role::Ground).Tint(site.Tint("asphalt"));
 }
 
 void AddCarriageway(Site& site, const Way& way) {

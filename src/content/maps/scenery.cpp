@@ -33,7 +33,7 @@ void Scenery::Place(const std::string& prop, Vec3 position, float yaw, float sca
 void Scenery::Finish() {
     for (auto& [key, chunk] : std::exchange(chunks, {})) {
         if (chunk.mesh.Empty()) continue;
-        const MeshPtr mesh = chunk.mesh.Finish();
+        const auto mesh = std::make_shared<platform::Mesh>(*chunk.mesh.Finish());  // a copy has no spare capacity
         if (chunk.role == Role::Ground)
             for (std::size_t i = 0; Vec3 vertex : mesh->vertices)
                 mesh->uvs[i++] = Vec2{vertex.x, vertex.z} / kGroundTile;
@@ -62,7 +62,8 @@ void Scenery::Build(Object& root) const {
     for (const Piece& piece : pieces) {
         const Ref<MeshRenderer> renderer = AddMesh(*root.AddChild("Scenery"), piece.mesh, piece.material);
         renderer->castShadows = piece.role != Role::Ground;
-        renderer->simplify = !piece.instances.empty();
+        // Small props would lose their thin poles, and are dropped early instead.
+        renderer->simplify = !piece.instances.empty() && piece.drawDistance == kInfinity;
         renderer->drawDistance = piece.drawDistance;
         renderer->instances = piece.instances;
     }

@@ -5,7 +5,7 @@
 namespace content {
 namespace {
 
-constexpr int kPictureSize = 1536;
+constexpr int kPictureSize = 1280;
 
 TexturePtr SlabTexture() {
     constexpr float kSlab = 32;
@@ -33,7 +33,7 @@ Site::Site(const MapPlan& plan)
 
 void Site::Cover(const Path& outline, std::string_view surface) {
     const bool paved = surface == "paving" || surface == "setts";
-    AddPatch(scenery.Mesh(outline[0], Role::Ground, paved ? slabs : grain).Tint(Tint(surface)), outline);
+    AddPatch(scenery.Mesh(outline[0], Role::Ground, paved ? slabs : surface == "yard" ? nullptr : grain).Tint(Tint(surface)), outline);
     AddPatch(scenery.Floor(surface == "grass" ? Footing::Grass : Footing::Asphalt), outline);
     Chart(outline, Tint(surface));
 }

@@ -14,7 +14,7 @@ struct Site {
     const Streets& streets;
     Scenery scenery;
     RandomStream random;
-    MaterialPtr grain, slabs, paint;  ///< for asphalt and grass, for paving, and for what is marked on either
+    MaterialPtr grain, slabs, paint;  ///< for open grounds, for paving, and for markings
 
     /// A colour of the description's `palette`.
     Color Tint(std::string_view name) const { return plan.file["palette"][name].Colour(); }
