@@ -57,7 +57,7 @@ Ref<CameraController> AddCamera(Object& rig, Ref<CarControllerInput> input) {
     camera->VerticalRotation = camera->HorizontalRotation->AddChild("Pitch");
     camera->CameraParentTransform = camera->VerticalRotation->AddChild("Mount");
     camera->cam_Y_eksen = 0.4f;
-    camera->CameraPresets = {ChaseView(root, "Chase", {0, 0.95f, -6.6f}, 8.2f),
+    camera->CameraPresets = {ChaseView(root, "Chase", {0, 0.35f, -7.2f}, 2.5f),
                              ChaseView(root, "Far chase", {0, 2, -10}, 10), CockpitView()};
     return camera;
 }
