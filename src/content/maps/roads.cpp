@@ -6,9 +6,7 @@ namespace {
 constexpr float kKerbRamp = 0.14f, kKerbWidth = 0.42f;
 constexpr float kParapetHeight = 0.95f, kParapetWidth = 0.5f, kFenceHeight = 25;
 
-MeshBuilder& Asphalt(Site& site, Vec3 near) {
-    return site.scenery.Mesh(near, Role::Ground).Tint(site.Tint("asphalt"));
-}
+MeshBuilder& Asphalt(Site& site, Vec3 near) { return site.scenery.Mesh(near, Role::Ground).Tint(site.Tint("asphalt")); }
 
 void AddCarriageway(Site& site, const Way& way) {
     const Path left = way.Stretch(-way.HalfWidth()), right = way.Stretch(way.HalfWidth());

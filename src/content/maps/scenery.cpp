@@ -34,7 +34,9 @@ void Scenery::Finish() {
     for (auto& [key, chunk] : std::exchange(chunks, {})) {
         if (chunk.mesh.Empty()) continue;
         const auto mesh = std::make_shared<platform::Mesh>(*chunk.mesh.Finish());  // a copy has no spare capacity
-        if (chunk.role == Role::Ground)
+        if (!chunk.material->texture)
+            mesh->uvs = std::vector<Vec2>();
+        else if (chunk.role == Role::Ground)
             for (std::size_t i = 0; Vec3 vertex : mesh->vertices)
                 mesh->uvs[i++] = Vec2{vertex.x, vertex.z} / kGroundTile;
         pieces.push_back({mesh, chunk.material, chunk.role, chunk.role == Role::Trim ? kTrimDistance : kInfinity});

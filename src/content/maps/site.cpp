@@ -33,7 +33,12 @@ Site::Site(const MapPlan& plan)
 
 void Site::Cover(const Path& outline, std::string_view surface) {
     const bool paved = surface == "paving" || surface == "setts";
-    AddPatch(scenery.Mesh(outline[0], Role::Ground, paved ? slabs : surface == "yard" ? nullptr : grain).Tint(Tint(surface)), outline);
+    AddPatch(scenery.Mesh(outline[0], Role::Ground,
+                          paved               ? slabs
+                          : surface == "yard" ? nullptr
+                                              : grain)
+                 .Tint(Tint(surface)),
+             outline);
     AddPatch(scenery.Floor(surface == "grass" ? Footing::Grass : Footing::Asphalt), outline);
     Chart(outline, Tint(surface));
 }
