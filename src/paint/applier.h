@@ -36,7 +36,7 @@ public:
     /// Paints the colour and both values.
     void UpdateColors() override;
     /// Paints the two values only.
-    void Metalic();
+    virtual void Metalic();
     /// The live preview: takes what the garage's widgets show, and paints it.
     void UpdateColor();
 

@@ -46,6 +46,12 @@ void color_uygula::UpdateColors() {
     ForEachSlot([&](Material& material) { material.texture = coat; });
 }
 
+void color_uygula::Metalic() {
+    Lacquer::Metalic();
+    const float roughness = 1 - Clamp01(smoothnessValue);
+    ForEachSlot([&](Material& material) { material.clearCoat = 1 - roughness * roughness * roughness; });
+}
+
 Routine color_uygula::DownloadAndSaveTexture(std::string url) {
     CountDownloads(1);
     WebRequest request(url);

@@ -13,6 +13,8 @@ public:
     TexturePtr factoryCoat;
 
     void UpdateColors() override;
+    /// The clear coat goes with the smoothness, so that a rough body is really matt.
+    void Metalic() override;
     void SaveColor() { Save(); }
 
     /// Downloads a picture, keeps it as this model's skin, and saves the body as white under it.
