@@ -4,6 +4,7 @@
 #include "content/garage/workshop.h"
 #include "content/screens/buttons.h"
 #include "content/screens/wallet_chip.h"
+#include "content/shell/ad_screens.h"
 #include "garage/hub/hub.h"
 #include "garage/showroom/showroom.h"
 #include "platform/audio/audio_source.h"
@@ -79,6 +80,7 @@ void BuildGarage() {
     AddShowroomScreen(garage);
     AddCustomiseScreen(garage);
     AddMenuScreen(garage);
+    AddOffers(garage);
 }
 
 }  // namespace content

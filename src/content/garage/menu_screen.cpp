@@ -59,9 +59,6 @@ void AddMaps(const Garage& garage) {
     AddTile(tiles, "City", "location_city", kModeTile)
         .Flex()
         .Calls("Single_Maplar", garage.menu, &sahnege::Single_Maplar, 5);
-
-    const Dialog offer = AddClosableDialog(garage.canvas, "Single_ReklamButton_Panel", "No tickets left");
-    garage.menu->Single_ReklamButton_Panel = offer.root;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "content/play/job_markers.h"
 #include "content/play/play.h"
 #include "content/screens/buttons.h"
+#include "content/shell/ad_screens.h"
 #include "content/vehicles/cargo.h"
 #include "garage/wallet/wallet.h"
 #include "platform/kits/route_navigator.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "shell/ad_offers.h"
 #include "world/driver/interaction_zone.h"
 #include "world/jobs/delivery_job.h"
 #include "world/jobs/taxi_job.h"
@@ -45,6 +47,8 @@ private:
     double seenAt = -1;
     bool wasInside = false;
 };
+
+void ShowAd() { VexmoAdsScript::reklamInstance->ShowRewardedAd(); }
 
 std::function<void()> Hides(Ref<Object> object) {
     return [object] { object->SetActive(false); };
@@ -100,6 +104,7 @@ Ref<Gorev_Box> AddStop(const Play& play, const TaxiPanels& panels, int index) {
 
     const Ref<Gorev_Box> box = stop.root->Add<Gorev_Box>();
     box->t_Money = play.wallet;
+    box->Accepted.Subscribe(box.Get(), ShowAd);
     box->sceneManager = play.demo->sceneManager;
     box->TaksiGorev_UIPanel = {panels.offer};
     box->taksiGorev_KabulButton = panels.accept;
@@ -179,6 +184,7 @@ void AddDeliveries(const Play& play) {
     depot->SceneManager = play.demo->sceneManager;
     depot->demoHelper = play.navigator;
     depot->t_money = play.wallet;
+    depot->Accepted.Subscribe(depot.Get(), ShowAd);
     depot->KabulButton = AddDeliveryOffer(play.hud, depot, 0);
     depot->YeniGorevPaneli = AddDeliveryOffer(play.hud, depot, 1);
     marker.root->Add<Visit>(depot->YeniGorevPaneli, false);
@@ -193,6 +199,7 @@ void AddDeliveries(const Play& play) {
 }  // namespace
 
 void AddJobs(const Play& play) {
+    AddAds();
     AddDeliveries(play);
     AddTaxiChain(play);
 }
