@@ -52,6 +52,7 @@ void Arrange(const content::Body& body, const Shot& shot) {
         if (panel.object) panel.object->SetLocalRotation(shot.open ? panel.Opened() : Quat{});
     for (const content::BodyLamp& lamp : body.lamps)
         lamp.object->Get<MeshRenderer>()->materials[0]->emission = shot.lit ? lamp.glow * 2 : kBlack;
+    if (!body.root->Get<DetailGroup>()) return;
     auto& standIns = body.root->Get<DetailGroup>()->standIns;
     for (int i = 0; i < std::ssize(standIns); ++i) standIns[i].distance = i <= shot.standIn ? 0 : kInfinity;
 }
@@ -88,6 +89,17 @@ Bitmap Studio::Shoot(const content::Body& body, std::string_view view) {
     if (shot == std::end(kShots)) throw std::runtime_error(fmt::format("there is no view \"{}\"", view));
     Aim(*camera, body, *shot);
     Arrange(body, *shot);
+    return Expose();
+}
+
+Bitmap Studio::Shoot(const content::Body& body, const PartView& view) {
+    camera->fieldOfView = 45;
+    camera->Owner().SetPose(view.CameraPose());
+    Arrange(body, {});
+    return Expose();
+}
+
+Bitmap Studio::Expose() {
     engine.RunFrame(0.02f, [&] { renderer.Draw(); });
     return Shrunk(renderer.ReadPixels(), kOversampling);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/vehicles/body.h"
+#include "garage/parts/part_views.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 
@@ -13,9 +14,13 @@ public:
 
     /// The views are listed in studio.cpp; throws std::runtime_error for any other.
     Bitmap Shoot(const content::Body& body, std::string_view view);
+    /// As the shop's camera sees a part.
+    Bitmap Shoot(const content::Body& body, const PartView& view);
     DrawCounts Counts() const { return renderer.Counts(); }
 
 private:
+    Bitmap Expose();
+
     Renderer renderer;
     Engine engine;
     Ref<Camera> camera;

@@ -2,6 +2,7 @@
 
 #include "content/figures/pedestrian.h"
 #include "content/figures/seated_driver.h"
+#include "content/parts/fit_parts.h"
 #include "content/vehicles/bike/motorbike.h"
 #include "content/vehicles/drive_car.h"
 #include "content/vehicles/extras.h"
@@ -71,6 +72,7 @@ void BuildVehicle(Object& root, const VehicleSpec& spec) {
     Body body = BuildBody(&root, spec.body);
     AddPaintwork(spec, body);
     AddPeople(body, spec.kind == VehicleKind::bike ? AddRider(body) : AddSeatedDriver(body.cabin), *parts);
+    if (spec.kind != VehicleKind::bike) AddParts(body, *parts);
     AddViews(*vehicle, body);
     Assemble(spec, body);
     AddExtras(spec, body);
