@@ -9,11 +9,13 @@
 
 namespace {
 
-/// With the dearest variant of every part.
+void FitDearest(Yeni_Modifiye& parts) {
+    for (const PartInfo& part : kParts) parts.Fit(part.type, content::RangeOf(part.type).variants.size() - 1);
+}
+
 Ref<Object> SpawnTuned(int id) {
     const Ref<Object> vehicle = The<Library>().Instantiate(content::Catalogue()[id].Address());
-    for (const PartInfo& part : kParts)
-        vehicle->Get<Yeni_Modifiye>()->Fit(part.type, content::RangeOf(part.type).variants.size() - 1);
+    FitDearest(*vehicle->Get<Yeni_Modifiye>());
     return vehicle;
 }
 
@@ -42,8 +44,10 @@ void SpawnTenModels(benchmark::State& state) {
         Engine engine;
         content::Register();
         const double before = megabytes();
-        for (int id = 0; id < 40; id += 4) SpawnTuned(id);
-        state.counters["MB"] = megabytes() - before;
+        for (int id = 0; id < 40; id += 4) The<Library>().Instantiate(content::Catalogue()[id].Address());
+        state.counters["stock MB"] = megabytes() - before;
+        for (const Ref<Yeni_Modifiye>& parts : FindComponents<Yeni_Modifiye>()) FitDearest(*parts);
+        state.counters["tuned MB"] = megabytes() - before;
     }
 }
 BENCHMARK(SpawnTenModels)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -156,7 +156,7 @@ void Offer(Variants& slot, const FittedPiece& place, const std::shared_ptr<const
 
 PartView ViewOf(ItemType type, const BodyShape& shape) {
     const PartRange& range = RangeOf(type);
-    return {Vec3{PlaceOf(type, shape)[3]}, Euler(-range.elevation, range.bearing, 0) * kForward,
+    return {Vec3{PlaceOf(type, shape)[3]} + kUp * range.rise, Euler(-range.elevation, range.bearing, 0) * kForward,
             range.distance * (range.inside ? 1 : std::max(1.f, shape.style.width / 1.7f)), range.inside};
 }
 

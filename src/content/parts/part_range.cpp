@@ -10,6 +10,7 @@ using platform::DataNode;
 PartRange ReadRange(const DataNode& data, const PartInfo& part) {
     const platform::Vec3 look = data["look"].Vector3();
     PartRange range{data["title"].String(), {}, look.x, look.y, look.z, data["inside"].BoolOr(false)};
+    range.rise = data["rise"].FloatOr(0);
     for (const DataNode& price : data["prices"].Items())
         range.variants.push_back({price.Key(), range.variants.empty() ? price.Int(0, 0) : price.Int(1)});
     if (part.groups && std::ssize(range.variants) != part.groups) data.Fail("needs one price for each group");

@@ -20,6 +20,7 @@ struct PartRange {
     /// Whence the camera looks: degrees to the right of the nose and above the level, and metres on a small car.
     float bearing = 0, elevation = 0, distance = 0;
     bool inside = false;
+    float rise = 0;  ///< how far above the part's foot it aims
 };
 
 /// From data/parts.toml. Throws DataError when that is faulty.

@@ -20,7 +20,8 @@ float RoofTop(const BodyShape& shape, float x, float z) {
 /// The load sits over the front of a long roof.
 Mat4 OnRoof(const BodyShape& shape) {
     const PanelArea roof = RoofArea(shape);
-    const float length = std::min(roof.along.Size(), 1.9f), z = roof.along.to - length / 2;
+    const float spoilerRoom = &SpoilerDeck(shape) == &shape.style.canopy ? 0.25f : 0;
+    const float length = std::min(roof.along.Size() - spoilerRoom, 1.9f), z = roof.along.to - length / 2;
     return Compose({0, RoofTop(shape, 0, z), z}, {}, {roof.halfWidth / 0.56f, 1, length / 1.15f});
 }
 

@@ -116,7 +116,7 @@ void TailorSideWindow(MeshBuilder& m, const Commission& job) {
     }
     if (const DataNode film = job.design["film"]) DrawSheet(Wear(m, film), window, -0.003f);
     if (door.from > style.doors.back().from && !job.design["every_door"].BoolOr(false)) return;
-    const float share = job.design["share"].FloatOr(1) * (style.doors.size() > 1 ? 1 : 0.5f);
+    const float share = job.design["share"] ? job.design["share"].Float() * (style.doors.size() > 1 ? 1 : 0.5f) : 1;
     const Sheet covered =
         window.Copy(Region{}.Between(kForward, extent.min.z, Lerp(extent.min.z, extent.max.z, share)));
     for (const DataNode& bars : job.design["bars"].Items())
