@@ -1,6 +1,7 @@
 #include "content/garage/garage.h"
 #include "content/screens/buttons.h"
 #include "content/screens/loading_screen.h"
+#include "content/shell/reward_screens.h"
 #include "garage/hub/hub.h"
 #include "platform/store/config.h"
 #include "shell/main_menu.h"
@@ -66,6 +67,7 @@ void AddMaps(const Garage& garage) {
 void AddMenuScreen(const Garage& garage) {
     const View<> badge = AddBox(garage.mainMenu, kPanel, kPanelRadius).Size(300, 60).Dock(kTopLeft);
     AddLabel(badge, "BRELON", {44, FontWeight::Black, true}, kAccent).Cover()->alignment = kCenter;
+    AddRewards(garage.canvas, AddIconButton(garage.topBar, "redeem"), garage.wallet);
     AddIconButton(garage.topBar, "power_settings_new").Calls("Exit", garage.hub, &Main::Exit);
     AddLinks(garage);
     AddModes(garage);

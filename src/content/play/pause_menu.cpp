@@ -2,6 +2,7 @@
 #include "content/play/play.h"
 #include "content/screens/fields.h"
 #include "content/screens/loading_screen.h"
+#include "content/shell/reward_screens.h"
 #include "garage/wallet/wallet.h"
 #include "platform/kits/solvar_mobile_buttons.h"
 #include "platform/render/graphics.h"
@@ -111,6 +112,7 @@ void AddPauseMenu(const Play& play, View<> row) {
     const Dialog menu = AddClosableDialog(play.hud, "Menu panel", "Menu");
     AddSettings(menu.body, play.demo);
     AddWaysOut(play, menu);
+    AddRewards(play.hud, AddIconButton(menu.body, "redeem").At(kTopRight, {-82, -14}), play.wallet);
     WithHotkey(AddAction(row, "menu"), Key::Escape).Named("Menu").OnClick([root = Ref<Object>(menu.root)] {
         root->SetActive(!root->ActiveSelf());
     });

@@ -4,6 +4,7 @@
 #include "content/maps/maps.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/wallet_chip.h"
+#include "content/shell/reward_screens.h"
 #include "garage/wallet/drift_coins.h"
 #include "garage/wallet/wallet.h"
 #include "platform/kits/route_navigator.h"
@@ -139,6 +140,7 @@ void BuildPlayScene(std::string_view world) {
     AddCabinPanel(play, play.driving);
     AddWalking(play);
     AddJobs(play);
+    AddGiftBoxes(play);
     AddMapViews(play);
     AddPauseMenu(play, topBar);
 }

@@ -22,4 +22,9 @@ std::string FormatGrouped(std::int64_t value, char separator) {
     return text;
 }
 
+std::string FormatClock(double seconds) {
+    const int time = static_cast<int>(std::fmod(std::max(seconds, 0.0), 24 * 3600));
+    return fmt::format("{:02}:{:02}:{:02}", time / 3600, time / 60 % 60, time % 60);
+}
+
 }  // namespace platform

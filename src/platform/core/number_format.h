@@ -13,5 +13,7 @@ std::string FormatFixed(double value, int decimals);
 std::string FormatGeneral(float value);
 /// Digits grouped in threes: "1,250,000".
 std::string FormatGrouped(std::int64_t value, char separator = ',');
+/// The hours, minutes and seconds of a span, without its whole days: "07:05:09".
+std::string FormatClock(double seconds);
 
 }  // namespace platform
