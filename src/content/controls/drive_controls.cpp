@@ -69,6 +69,7 @@ void AddSteering(View<> page, Solvar_MobileButtons& buttons) {
     buttons.steeringWheel = AddControl(page, "steeringWheel", DressSteeringWheel);
     buttons.joystick = AddControl(page, "joystick", [&](View<> base) {
         AddFace(base.Size(230, 230).At(kBottomLeft, Vec2{kMargin + 15}), kSmoked, kFullyRound);
+        base.Owner().tag = kSteeringTag;
         buttons.joystickKnob = AddBox(base, kAccent, kFullyRound).Size(96, 96).At(kCenter);
     });
 }

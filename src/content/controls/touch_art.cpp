@@ -34,6 +34,7 @@ Bitmap PaintWheel() {
 void DressPedal(View<> pedal, Vec2 size, float fromRight, Color stripe) {
     pedal.Size(size.x, size.y).At(kBottomRight, {-fromRight, kMargin});
     pedal.Owner().Add<Image>()->sprite = Sprite::Of(PaintPedal(size, stripe));
+    pedal.Owner().tag = kPedalTag;
 }
 
 }  // namespace
@@ -42,22 +43,29 @@ void DressAccelerator(View<> pedal) { DressPedal(pedal, {108, 200}, kMargin, kGo
 void DressBrake(View<> pedal) { DressPedal(pedal, {140, 134}, 156, kDanger); }
 void DressHandBrake(View<> button) {
     DressTouchButton(button.At(kBottomRight, {-184, 180}), "local_parking", 84, kDanger);
+    button.Owner().tag = kPedalTag;
 }
-void DressBoost(View<> button) { DressTouchButton(button.At(kBottomRight, {-40, 246}), "bolt", 76, kAccent); }
+void DressBoost(View<> button) {
+    DressTouchButton(button.At(kBottomRight, {-40, 246}), "bolt", 76, kAccent);
+    button.Owner().tag = kPedalTag;
+}
 
 void DressSteerArrow(View<> button, int side) {
     DressTouchButton(button.At(kBottomLeft, {side < 0 ? kMargin : 180, kMargin}),
                      side < 0 ? "chevron_left" : "chevron_right", 140);
+    button.Owner().tag = kSteeringTag;
 }
 
 void DressSteeringWheel(View<> wheel) {
     wheel.Size(260, 260).At(kBottomLeft, Vec2{kMargin + 130}).GetRect().SetPivot(kCenter);
     wheel.Owner().Add<Image>()->sprite = Sprite::Of(PaintWheel());
+    wheel.Owner().tag = kSteeringTag;
 }
 
 void DressTouchButton(View<> button, std::string_view icon, float size, Color ink) {
     AddFace(button.Size(size, size), kSmoked, kFullyRound);
     AddIcon(button, icon, size * 0.56f, ink);
+    button.Owner().tag = kTouchButtonTag;
 }
 
 }  // namespace content

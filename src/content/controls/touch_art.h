@@ -7,6 +7,9 @@
 
 namespace content {
 
+/// The tags that these functions give, by which the settings find the controls to move and fade.
+inline constexpr std::string_view kSteeringTag = "Steering", kPedalTag = "Pedal", kTouchButtonTag = "TouchButton";
+
 void DressAccelerator(View<> pedal);
 void DressBrake(View<> pedal);
 void DressHandBrake(View<> button);

@@ -2,6 +2,7 @@
 #include "content/screens/buttons.h"
 #include "content/screens/loading_screen.h"
 #include "content/shell/reward_screens.h"
+#include "content/shell/settings_screen.h"
 #include "garage/hub/hub.h"
 #include "platform/store/config.h"
 #include "shell/main_menu.h"
@@ -67,6 +68,10 @@ void AddMaps(const Garage& garage) {
 void AddMenuScreen(const Garage& garage) {
     const View<> badge = AddBox(garage.mainMenu, kPanel, kPanelRadius).Size(300, 60).Dock(kTopLeft);
     AddLabel(badge, "BRELON", {44, FontWeight::Black, true}, kAccent).Cover()->alignment = kCenter;
+    AddIconButton(garage.topBar, "settings")
+        .Named("Settings")
+        .OnClick(
+            [panel = Ref<Object>(AddSettingsPanel(garage.canvas).Dock(kTopLeft, kGap))] { panel->SetActive(true); });
     AddRewards(garage.canvas, AddIconButton(garage.topBar, "redeem"), garage.wallet);
     AddIconButton(garage.topBar, "power_settings_new").Calls("Exit", garage.hub, &Main::Exit);
     AddLinks(garage);

@@ -3,6 +3,7 @@
 #include "content/screens/fields.h"
 #include "content/screens/loading_screen.h"
 #include "content/shell/reward_screens.h"
+#include "content/shell/settings_screen.h"
 #include "garage/wallet/wallet.h"
 #include "platform/kits/solvar_mobile_buttons.h"
 #include "platform/render/graphics.h"
@@ -112,6 +113,13 @@ void AddPauseMenu(const Play& play, View<> row) {
     const Dialog menu = AddClosableDialog(play.hud, "Menu panel", "Menu");
     AddSettings(menu.body, play.demo);
     AddWaysOut(play, menu);
+    AddIconButton(menu.body, "settings")
+        .At(kTopRight, {-150, -14})
+        .Named("Settings")
+        .OnClick([root = Ref<Object>(menu.root), panel = Ref<Object>(AddSettingsPanel(play.hud))] {
+            root->SetActive(false);
+            panel->SetActive(true);
+        });
     AddRewards(play.hud, AddIconButton(menu.body, "redeem").At(kTopRight, {-82, -14}), play.wallet);
     WithHotkey(AddAction(row, "menu"), Key::Escape).Named("Menu").OnClick([root = Ref<Object>(menu.root)] {
         root->SetActive(!root->ActiveSelf());
