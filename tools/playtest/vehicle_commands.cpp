@@ -10,6 +10,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/ui/text.h"
+#include "tuning/tuner.h"
 
 namespace {
 
@@ -31,6 +32,14 @@ Json PaintOf(const Object& vehicle) {
     return color;
 }
 
+/// The values on the car, by their preference keys.
+Json TuningOf(Object& vehicle) {
+    Json values = Json::object();
+    for (const Ref<Tuner>& tuner : vehicle.GetAllInChildren<Tuner>())
+        for (int row = 0; row < tuner->Rows(); ++row) values[tuner->KeyOf(row)] = tuner->Value(row);
+    return values;
+}
+
 Json Describe(const Yeni_Modifiye& slots) {
     constexpr const char* kKinds[] = {"isVekrin", "Vehicle", "hexel_car", "bike"};
     const Object& root = slots.Owner();
@@ -48,6 +57,8 @@ Json Describe(const Yeni_Modifiye& slots) {
             {"interior", PaintOf<ic_boya>(root)},
             {"leds", PaintOf<colorLedler>(root)},
             {"neon", Channels(root.GetInChildren<NeonColorLoader>()->mat->color)},
+            {"tuning", TuningOf(slots.Owner())},
+            {"center", ToJson(root.Get<Rigidbody>()->CenterOfMass())},
             {"skin", root.Get<color_uygula>()->savedTexture != nullptr},
             {"plate", root.Get<Plaka>()->labels.front()->GetText()}};
 }

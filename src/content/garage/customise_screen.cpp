@@ -1,6 +1,7 @@
 #include "content/garage/customise_screen.h"
 
 #include "content/garage/paint_pages.h"
+#include "content/garage/tuning_pages.h"
 #include "content/screens/buttons.h"
 #include "content/screens/lists.h"
 #include "garage/hub/hub.h"
@@ -115,6 +116,7 @@ void AddCustomiseScreen(const Garage& garage) {
     AddFrame(garage);
     AddPaintPages(garage);
     AddDecalPages(garage);
+    AddTuningPages(garage);
 }
 
 }  // namespace content

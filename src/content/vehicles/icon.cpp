@@ -53,7 +53,7 @@ void PaintWheels(Painter& painter, const WheelStyle& wheels) {
 Bitmap PaintCar(const VehicleSpec& spec) {
     const BodyStyle style = BodyStyle::Read(spec.body);
     const Color paint = spec.body.paint;
-    const float scale = 0.94f * std::min({kSize.x / style.length, kSize.y / style.height, kSize.x / 4.2f});
+    const float scale = kSize.x / IconSpan({0, style.height, style.length});
     Painter painter(kSize.x, kSize.y);
     painter.Translate({kSize.x / 2, (kSize.y + style.height * scale) / 2}).Scale({scale, -scale});
     const Brush gloss =
@@ -86,6 +86,8 @@ struct VehicleIcons : Service {
 }  // namespace
 
 const Sprite& VehicleIcon(int id) { return The<VehicleIcons>().sprites.at(id); }
+
+float IconSpan(Vec3 size) { return std::max({size.z, size.y * kSize.x / kSize.y, 4.2f}) / 0.94f; }
 
 std::string DisplayName(const VehicleSpec& spec) {
     std::string name = spec.name;

@@ -15,6 +15,11 @@
 #include "platform/kits/solvar_settings.h"
 #include "platform/net/network_view.h"
 #include "platform/scene/loading.h"
+#include "tuning/axles.h"
+#include "tuning/differentials.h"
+#include "tuning/gear_ratios.h"
+#include "tuning/stance.h"
+#include "tuning/wheels.h"
 #include "world/driver/car_player.h"
 
 namespace content {
@@ -60,6 +65,16 @@ void Assemble(const VehicleSpec& spec, const Body& body) {
     AssembleKitCar(spec, body);
 }
 
+void AddTuners(Object& root, VehicleKind kind) {
+    if (kind == VehicleKind::isVekrin) root.Add<Vekrin_Suspansiyon>();
+    if (kind == VehicleKind::Vehicle) root.Add<SolvarStance>();
+    if (kind != VehicleKind::hexel_car) return;
+    root.Add<Hexel_Awd>();
+    root.Add<Hexel_RatioSlider>();
+    root.Add<Hexle_rear>();
+    root.Add<Hexel_Wheel>();
+}
+
 /// The root's origin is on the ground, under the middle of the vehicle.
 void BuildVehicle(Object& root, const VehicleSpec& spec) {
     root.tag = "FM";
@@ -75,6 +90,7 @@ void BuildVehicle(Object& root, const VehicleSpec& spec) {
     if (spec.kind != VehicleKind::bike) AddParts(body, *parts);
     AddViews(*vehicle, body);
     Assemble(spec, body);
+    AddTuners(root, spec.kind);
     AddExtras(spec, body);
 }
 

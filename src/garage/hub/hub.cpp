@@ -22,6 +22,7 @@ void Main::Awake() {
     if (Prefs().GetInt("FirstRun") != 3) WriteFirstRunDefaults();
     MainInstance = this;
     PaintWidgets::Current = this;
+    TuningWidgets::Current = this;
 }
 
 void Main::Start() {

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "paint/paint_widgets.h"
+#include "tuning/tuning_widgets.h"
 
 namespace platform {
 class Solvar_ShowroomCamera;
 }
 class VehicleSelect;
+class Vekrin_Suspansiyon;
 
 /// The garage's hub: it writes a new player's defaults, and serves the buttons of the garage's screens.
-class Main : public Component, public PaintWidgets {
+class Main : public Component, public PaintWidgets, public TuningWidgets {
 public:
     static inline Ref<Main> MainInstance;
 
@@ -31,6 +33,38 @@ public:
     void SaveJant();
     /// Saves the window tint.
     void SaveCam();
+
+    // The stance of a kit car. Each passes its slider's value on.
+    Ref<::Vekrin_Suspansiyon> Vekrin_Suspansiyon;  ///< of the car on show
+    void Vekrin_FrontCamber(float value);
+    void Vekrin_RearCamber(float value);
+    void Vekrin_FrontOffset(float value);
+    void Vekrin_RearOffset(float value);
+    void Vekrin_FrontDistance(float value);
+    void Vekrin_RearDistance(float value);
+    void Vekrin_FrontWheelScale(float value);
+    void Vekrin_RearWheelScale(float value);
+    void SaveVekrin_Suspansion();
+
+    // The other kinds' tuning. Each does nothing unless such a car is on show, and every reset also saves.
+    void SaveSolvar_Suspan();
+    /// Gives a kit car or a car-controller car the stance that it came with.
+    void ResetStance();
+    void SaveWheel();
+    void ResetWheel();
+    void saveRatio();
+    void resetRatio();
+    /// Saves the differentials and the axles.
+    void saveDifferantials();
+    void Power_Reset();
+    void FrontAxle_Reset();
+    void RearAxle_Reset();
+    /// "Centre active": opens the editor of the centre of mass, with the handle at the stored centre.
+    void CenterAktif();
+    /// Closes it.
+    void CenterDeAktif();
+    void SaveCenter();
+    void resetCenter();
 
 private:
     void Awake() override;

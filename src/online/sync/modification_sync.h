@@ -45,7 +45,12 @@ public:
     /// Shows or hides the cargo `gorevId`, as `gorevAlindi` says.
     void GorevAlindiRpc();
 
+    // Saves and restores the stance of a car-controller car; on any other they do nothing.
+    void Solvar_Suspan_Save();
+    void Solvar_Suspan_Load();
+
 private:
+    void Start() override { Solvar_Suspan_Load(); }
     static void Toggle(Ref<Animator> door, std::string_view parameter);
     void Seat(bool seated);
     Routine ShowEmoji(int id);
