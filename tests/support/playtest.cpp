@@ -12,7 +12,10 @@ Json FirstWhere(const Json& items, const char* field, const Json& value) {
 
 }  // namespace
 
-Playtest::Playtest(std::initializer_list<std::string> flags) : flags(flags) { Start(); }
+Playtest::Playtest(std::initializer_list<std::string> flags) : flags(flags) {
+    Start();
+    Run("pref mevcut_Dil string en");
+}
 
 Playtest::~Playtest() {
     Quit();

@@ -16,7 +16,10 @@ using Json = nlohmann::json;
 ///     EXPECT_GT(game.PlayerVehicle()["speed"], 3);
 class Playtest {
 public:
+    /// The player has chosen English.
     Playtest(std::initializer_list<std::string> flags = {});
+    struct NoLanguageChosen {};
+    explicit Playtest(NoLanguageChosen) { Start(); }
     ~Playtest();
 
     /// Runs a command and gives its answer. A refusal throws, which fails the test.

@@ -5,6 +5,7 @@
 #include "content/screens/buttons.h"
 #include "content/screens/wallet_chip.h"
 #include "content/shell/ad_screens.h"
+#include "content/shell/start_screens.h"
 #include "garage/hub/hub.h"
 #include "garage/showroom/showroom.h"
 #include "platform/audio/audio_source.h"
@@ -81,6 +82,8 @@ void BuildGarage() {
     AddCustomiseScreen(garage);
     AddMenuScreen(garage);
     AddOffers(garage);
+    AddLanguageChoice(garage);
+    AddOutsideServices(garage);
 }
 
 }  // namespace content

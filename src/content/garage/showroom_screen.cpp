@@ -69,7 +69,7 @@ ShowroomView::Card AddCard(View<> strip, Ref<VehicleSelect> showroom, const Vehi
         label->alignment = kCenter;
         return label;
     };
-    line(DisplayName(spec), 29, kInk);
+    line("", 29, kInk)->SetText(DisplayName(spec));
     return {&card.GetRect(), AddHighlight(card), line(FormatGrouped(spec.price) + " $", 7, kAccent),
             line("Owned", 7, kGood)};
 }

@@ -4,13 +4,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/bitmap.h"
 
 namespace platform {
 
 struct WebLimits {
-    float seconds = 20;  ///< of real time, for the whole request
+    float seconds = 20;  ///< of real time, for the whole request; 0 for no limit
     float silence = 8;   ///< seconds without a byte
     std::size_t bytes = 16 << 20;
 };
@@ -26,6 +27,8 @@ public:
     /// Empty unless it has failed.
     const std::string& Error() const { return error; }
     const std::string& Body() const { return body; }
+    /// What has arrived since the last call, for reading a stream.
+    std::string TakeBody() { return std::exchange(body, {}); }
     /// The body of a finished request as a picture. When it is none, or too large, the request has failed.
     std::optional<Bitmap> Picture(int maxSide);
 

@@ -38,6 +38,8 @@ public:
     void SetText(std::string_view value);
     /// Shows the selected locale's form of an English text, and follows changes of locale.
     void SetSource(std::string_view english);
+    /// Empty for a text that is shown as it stands.
+    const std::string& Source() const { return source; }
     /// What is shown, without its tags.
     std::string PlainText() const;
     /// The room that the text takes up.

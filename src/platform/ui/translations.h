@@ -14,6 +14,9 @@ struct Locale {
     std::map<std::string, std::string, std::less<>> texts;  ///< by their English source
 };
 
+/// Reads the files of data/languages. Each entry there is an English source with its forms under these codes.
+std::vector<Locale> LoadLocales(const std::vector<std::string>& codes);
+
 /// The language tables. Until a locale is selected, and wherever it lacks a text, English shows.
 class Translations : public Service {
 public:
