@@ -84,18 +84,24 @@ public:
         scale = share;
         if (frame.wrap || frame.overflow == Overflow::Ellipsis) LimitLines();
         shaped = {frame};
-        std::vector<std::pair<std::size_t, float>> lineEnds;
+        std::vector<std::tuple<std::size_t, float, float>> lineEnds;
         for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
-            const float width = AddLine(*static_cast<PangoLayoutLine*>(line->data));
-            lineEnds.emplace_back(shaped.glyphs.size(), width);
+            const auto& laidOut = *static_cast<PangoLayoutLine*>(line->data);
+            const float width = AddLine(laidOut);
+            lineEnds.emplace_back(shaped.glyphs.size(), width, AlignmentOf(laidOut));
         }
-        for (std::size_t next = 0; const auto& [end, width] : lineEnds)
-            while (next < end) Shift(shaped.glyphs[next++], (shaped.extent.x - width) * frame.alignment);
+        for (std::size_t next = 0; const auto& [end, width, alignment] : lineEnds)
+            while (next < end) Shift(shaped.glyphs[next++], (shaped.extent.x - width) * alignment);
         return shaped;
     }
 
 private:
     float Units(int pangoUnits) const { return static_cast<float>(pangoUnits) * frame.font.size * scale / kEm; }
+
+    /// Right-to-left lines that are not centred begin at the right of their block.
+    float AlignmentOf(const PangoLayoutLine& line) const {
+        return line.resolved_dir == PANGO_DIRECTION_RTL && frame.alignment == 0 ? 1 : frame.alignment;
+    }
 
     void LimitLines() {
         pango_layout_set_width(layout.get(), static_cast<int>(Clamp(frame.room.x / Units(1) + 64, 1, 1e9f)));
