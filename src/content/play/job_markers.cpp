@@ -11,10 +11,10 @@ namespace {
 
 MeshPtr RingOfLight(float radius, Color color) {
     MeshBuilder m;
-    m.Lathe({{radius - 0.4f, 0.05f}, {radius, 0.05f}}, 40).Lathe({{radius, 0.05f}, {radius, 2.2f}}, 40);
+    m.Lathe({{radius - 0.4f, 0.05f}, {radius, 0.05f}}, 40).Lathe({{radius, 0.05f}, {radius, 1.1f}}, 40);
     const MeshPtr mesh = m.Finish();
     for (std::size_t i = 0; i < mesh->vertices.size(); ++i)
-        mesh->colors[i] = color.WithAlpha(mesh->vertices[i].y < 1 ? 0.75f : 0);
+        mesh->colors[i] = color.WithAlpha(mesh->vertices[i].y < 1 ? 0.55f : 0);
     return mesh;
 }
 
@@ -51,7 +51,7 @@ JobMarker AddJobMarker(std::string name, Vec3 place, float radius, Color color, 
         MakeMaterial({.texture = MakeTexture(picture), .surface = Surface::Cutout, .unlit = true});
     const Ref<Object> decorations = root->AddChild("Decorations");
     AddBadge(*decorations, {kUp * 5.f}, 2.2f, material)->Add<YaziyiCevir>();
-    AddBadge(*decorations, {kUp * 100.f, LookRotation(kUp, kRight)}, 44, material)->SetLayer(Layer::MapOnly);
+    AddBadge(*decorations, {kUp * 60.f, LookRotation(kUp, kRight)}, 44, material)->SetLayer(Layer::MapOnly);
     root->SetLayer(Layer::Zone);
     return {root, zone, glow, decorations};
 }

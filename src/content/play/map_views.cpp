@@ -81,7 +81,7 @@ void AddMapViews(const Play& play) {
         }
     };
     WithHotkey(AddSmallMap(play.hud, *small), Key::M).OnClick([=] { open(!map->buyukAcildi); });
-    AddIconButton(page, "close", Look::Primary).Dock(kTopRight).Named("Close map").OnClick([=] { open(false); });
+    AddIconButton(page, "close", Look::Primary).Dock(kTopRight).Named("CloseMap").OnClick([=] { open(false); });
 }
 
 }  // namespace content

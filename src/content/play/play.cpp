@@ -121,7 +121,7 @@ View<Button> AddAction(View<> row, std::string_view icon) {
 
 void AddKeyHints(View<> parent, std::string_view text) {
     if (IsMobilePlatform()) return;
-    const View<> panel = AddPanel(parent, "Keys", 340).Dock(kBottomLeft);
+    const View<> panel = AddPanel(parent, "Keys", 390).Dock(kBottomLeft);
     AddParagraph(panel, text)->font = kCaption;
     panel.Owner().Add<CanvasGroup>()->admitsPointer = false;
     panel.Owner().Add<FadingHints>();

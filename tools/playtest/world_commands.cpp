@@ -1,0 +1,32 @@
+#include "command.h"
+#include "platform/render/camera.h"
+
+namespace {
+
+Json Describe(const Object& object) {
+    return {{"name", object.name},
+            {"position", ToJson(object.Position())},
+            {"angles", ToJson(EulerAngles(object.Rotation()))},
+            {"localAngles", ToJson(EulerAngles(object.LocalRotation()))}};
+}
+
+Json FindObjects(Session& session, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    session.Boot();
+    Json found = Json::array();
+    for (Object* root : SceneRoots())
+        root->Walk([&](Object& each) {
+            if (each.IsActive() && each.name == name) found.push_back(Describe(each));
+        });
+    return {{"objects", found}};
+}
+
+Json MainCamera(Session& session, Arguments&) {
+    session.Boot();
+    if (!Camera::Main()) throw CommandError("there is no camera");
+    return Describe(Camera::Main()->Owner());
+}
+
+const CommandTable kCommands{{"objects", FindObjects}, {"camera", MainCamera}};
+
+}  // namespace
