@@ -1,4 +1,11 @@
+#include "content/content.h"
+#include "content/maps/maps.h"
+#include "platform/core/data_file.h"
+#include "platform/scene/loading.h"
 #include "platform/services/image_codec.h"
+#include "platform/store/preferences.h"
+#include "shell/ad_offers.h"
+#include "shell/main_menu.h"
 #include "support/playtest.h"
 #include "support/web_server.h"
 
@@ -86,6 +93,56 @@ TEST(Ads, WithoutAnAdEachOfferPaysOnceAfterItsCountdown) {
     AskForTickets(game);
     game.Wait(41);
     EXPECT_EQ(game.Pref("Single_card_Count"), 2);
+}
+
+TEST(Ads, AVideoThatOutlastsTheCountdownPaysOnceAndADamagedOneLeavesTheCountdown) {
+    const TemporaryFolder folder;
+    const std::string file = folder.Path() + "/ad.mp4";
+    ASSERT_EQ(std::system(("ffmpeg -v error -f lavfi -i color=red:64x36:r=2:d=45 -c:v mpeg4 " + file).c_str()), 0);
+    WebServer server;
+    server.Serve("/whole", ReadTextFile(file));
+    server.Serve("/damaged", ReadTextFile(file).substr(0, 60));
+    for (const bool whole : {true, false}) {
+        Playtest game;
+        UseAdService(game, server.Address(whole ? "/whole" : "/damaged"));
+        ASSERT_TRUE(Logs(game, "Rewarded ad loaded successfully."));
+        for (const char* button : {"AnswerConsent(false)", "NextCar(31)", "BuyCar", "Reklam_ParasiVer"})
+            game.Click(button);
+        game.Wait(42);
+        EXPECT_EQ(game.Widget("CloseAd").is_null(), !whole);
+        game.Wait(5);
+        EXPECT_TRUE(game.Widget("CloseAd").is_null());
+        EXPECT_EQ(game.Pref("TotalMoney"), 10000);
+        EXPECT_EQ(game.TakeLog("Rewarded ad failed to open"), !whole);
+        EXPECT_EQ(game.TakeLog("ad.video cannot be played"), !whole);
+    }
+}
+
+class AdsInScenes : public EngineTest {};
+
+TEST_F(AdsInScenes, TheOnlineOfferRefillsOnlyTheOnlineTickets) {
+    content::Register();
+    The<Library>().LoadScene("Garage");
+    Run(1);
+    VexmoAdsScript::reklamInstance->cardVer();
+    Run(kAdLength);
+    EXPECT_EQ(FindComponent<sahnege>()->carCount, 2);
+    EXPECT_EQ(Prefs().GetInt("card_Count"), 2);
+    EXPECT_EQ(Prefs().GetInt("Single_card_Count"), 1);
+}
+
+TEST_F(AdsInScenes, AJobBeginsWithAnAdThatPaysNothing) {
+    const Vec3 stop = content::MapNamed("City").fares[0].pickUp.position;
+    Playtest game;
+    game("load City");
+    game.Wait(6);
+    game("place {} {} {} 0", stop.x, stop.y + 0.3f, stop.z);
+    game.Wait(1);
+    game.Click("taksiGorev_KabulButton");
+    EXPECT_FALSE(game.Widget("CloseAd").is_null());
+    game.Wait(kAdLength);
+    EXPECT_TRUE(game.TakeLog("User rewarded with 1 reward."));
+    EXPECT_EQ(game.Pref("TotalMoney"), 5000);
 }
 
 }  // namespace

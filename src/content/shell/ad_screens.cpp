@@ -40,12 +40,14 @@ Ref<AdScreen> AddAdScreen(Object& office) {
     screen->picture = AddView<RawImage>(cover, "Ad picture", {});
     screen->picture->catchesPointer = false;
 
-    const View<Image> bar = AddBox(cover, kAccent, 0).Height(10).At(kBottomCenter);
+    const View<> timer = AddPage(cover, "Timer");
+    screen->timer = timer;
+    const View<Image> bar = AddBox(timer, kAccent, 0).Height(10).At(kBottomCenter);
     bar.GetRect().SetAnchors(kBottomLeft, kBottomRight);
     bar.GetRect().SetMargins({0, -10, 0, 0});
     bar->fill = Fill::Rightward;
     screen->progress = bar;
-    const Chip time = AddChip(cover, "", "timer");
+    const Chip time = AddChip(timer, "", "timer");
     time.root.Dock(kTopLeft);
     screen->secondsLeft = time.label.Named("Ad seconds");
     AddIconButton(cover, "close").Dock(kTopRight).Calls("CloseAd", screen, &AdScreen::Close);

@@ -24,6 +24,7 @@ void AdScreen::Show(RewardedAdPtr ad, RewardedAd::Reward reward) {
     current = ad;
     picture->texture = player ? player->GetTexture() : ad->picture;
     ownCard->SetActive(!picture->texture);
+    timer->SetActive(!player);
     cover->SetActive(true);
     StartRoutine(Play(std::move(reward)));
     ad->Opened.SafeInvoke();
@@ -49,8 +50,8 @@ bool AdScreen::OpenVideo(const std::string& bytes) {
 Routine AdScreen::Play(RewardedAd::Reward reward) {
     const float length = player ? kLongestVideo : kStillSeconds;
     for (float watched = 0; watched < length && !(player && player->HasEnded()); watched += Time().unscaledDelta) {
-        progress->fillAmount = player ? 0 : watched / length;
-        secondsLeft->SetText(player ? "" : FormatFixed(std::ceil(length - watched), 0));
+        progress->fillAmount = watched / length;
+        secondsLeft->SetText(FormatFixed(std::ceil(length - watched), 0));
         FitPicture();
         co_await NextFrame{};
     }

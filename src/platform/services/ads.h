@@ -37,9 +37,10 @@ class AdScreen : public Component {
 public:
     Ref<Object> cover;    ///< shown with every ad
     Ref<Object> ownCard;  ///< shown with the game's own
-    Ref<RawImage> picture;
+    Ref<Object> timer;    ///< holds the next two, and is hidden for a video, whose length is not known
     Ref<Image> progress;
     Ref<Text> secondsLeft;
+    Ref<RawImage> picture;
 
     void Show(RewardedAdPtr ad, RewardedAd::Reward reward);
     void Click();
