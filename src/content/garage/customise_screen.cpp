@@ -1,6 +1,7 @@
 #include "content/garage/customise_screen.h"
 
 #include "content/garage/paint_pages.h"
+#include "content/garage/shop_pages.h"
 #include "content/garage/tuning_pages.h"
 #include "content/screens/buttons.h"
 #include "content/screens/lists.h"
@@ -30,6 +31,7 @@ public:
     std::vector<Category> all;
     Ref<Camera> camera;
     Vec2 lensShift{0};
+    Event<> Changing;
 
     void Open(Ref<Object> page) {
         for (const Category& each : all)
@@ -56,6 +58,7 @@ private:
 Ref<Categories> CategoriesOf(const Garage& garage) { return garage.showroom->customizeMenu->Get<Categories>(); }
 
 void Leave(const Garage& garage) {
+    CategoriesOf(garage)->Changing.SafeInvoke();
     CategoriesOf(garage)->Close();
     SetActive({garage.showroom->mainMenu, garage.showroom->selectButtons}, true);
     garage.showroom->LoadObject();
@@ -99,10 +102,15 @@ View<> AddCategory(const Garage& garage, std::string_view name, std::string_view
     const View<Button> button = AddTile(categories->rail, name, icon, kCategorySize);
     categories->all.push_back({page, AddHighlight(button).Hidden()});
     button.OnClick([garage, view, page = Ref<Object>(page)] {
+        CategoriesOf(garage)->Changing.SafeInvoke();
         ShowCarFrom(garage, view);
         CategoriesOf(garage)->Open(page);
     });
     return page;
+}
+
+void BeforeEachCategory(const Garage& garage, std::function<void()> action) {
+    CategoriesOf(garage)->Changing.Subscribe(garage.hub.Get(), std::move(action));
 }
 
 View<StackLayout> AddSidePanel(View<> page, std::string_view title) {
@@ -114,9 +122,11 @@ View<StackLayout> AddSidePanel(View<> page, std::string_view title) {
 
 void AddCustomiseScreen(const Garage& garage) {
     AddFrame(garage);
+    const Ref<Arac_Denetleyici> rules = AddShopPages(garage);
     AddPaintPages(garage);
     AddDecalPages(garage);
     AddTuningPages(garage);
+    ApplyMenuRules(garage, rules);
 }
 
 }  // namespace content

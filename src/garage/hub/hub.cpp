@@ -1,6 +1,10 @@
 #include "garage/hub/hub.h"
 
-#include "garage/parts/item_type.h"
+#include "garage/hub/shown_car.h"
+#include "garage/parts/part_slots.h"
+#include "garage/showroom/showroom.h"
+#include "online/sync/modification_sync.h"
+#include "platform/anim/animator.h"
 #include "platform/kits/solvar_camera.h"
 #include "platform/store/preferences.h"
 
@@ -26,9 +30,21 @@ void Main::Awake() {
 }
 
 void Main::Start() {
+    InvokeRepeating([this] { Refresh(); }, 1, 1);
     orbit->orbitX = 488.7796f;
     orbit->orbitY = 12.68f;
     orbit->distance = 5;
 }
 
-void Main::ToggleAutoRotation(bool state) { orbit->orbitingNow = state; }
+void Main::Refresh() { Id = vehicleSelect->ID; }
+
+void Main::guncelle() {
+    Invoke([this] { Refresh(); }, 1);
+}
+
+void Main::SaveModifiye() { TellShownCar(&Yeni_Modifiye::Save); }
+
+void Main::SetTrunk(bool open) {
+    const auto car = OnShownCar<CarModificationSync>();
+    if (car && car->Bagaj) car->Bagaj->SetBool("KiaBagaj", open);
+}

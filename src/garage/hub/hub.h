@@ -4,8 +4,9 @@
 #include "tuning/tuning_widgets.h"
 
 namespace platform {
+class Camera;
 class Solvar_ShowroomCamera;
-}
+}  // namespace platform
 class VehicleSelect;
 class Vekrin_Suspansiyon;
 
@@ -17,8 +18,42 @@ public:
     Ref<VehicleSelect> vehicleSelect;
     Ref<Solvar_ShowroomCamera> orbit;
 
-    void ToggleAutoRotation(bool state);
+    std::vector<Ref<Object>> kapanacaklar;  ///< "those to close"
+
+    /// "Update": one more refresh, a second from now.
+    void guncelle();
+    void SetTrue(Ref<Object> object) { object->SetActive(true); }
+    void ToggleObject(Ref<Object> object) { object->SetActive(!object->ActiveSelf()); }
+    /// Hides all of `kapanacaklar`.
+    void SetFalse() { SetActive(kapanacaklar, false); }
     void Exit() { Engine::Current().RequestQuit(); }
+
+    /// Has the car on show read its stored parts.
+    void SaveModifiye();
+    // "Open the back" and "close the back": the trunk of the car on show.
+    void arkayiAc() { SetTrunk(true); }
+    void arkayiKapat() { SetTrunk(false); }
+
+    // The views of the car.
+    Ref<Camera> cameraBakis;              ///< the orbit's
+    std::array<Ref<Camera>, 8> cameras;   ///< the cabin's details, in the order of the operations below
+    Ref<Object> kavor_Pos, delvo131_Pos;  ///< where two models have their steering wheel seen from; optional
+    void ToggleAutoRotation(bool state);
+    /// "The other one": back to the orbit.
+    void diger();
+    // Each goes back to the orbit, and moves it.
+    void SetHorizontal(float degrees);
+    void SetVertical(float degrees);
+    void SetDistancee(float metres);
+    // The steering wheel, door speakers, tape deck, seats, three gauge sets and floor mats.
+    void SetSteer();
+    void SetOnHoparlor() { ShowDetail(1); }
+    void SetTeyip() { ShowDetail(2); }
+    void SetKoltuk() { ShowDetail(3); }
+    void SetSaat() { ShowDetail(4); }
+    void SetSaat1() { ShowDetail(5); }
+    void SetSaat_2() { ShowDetail(6); }
+    void SetPaspas() { ShowDetail(7); }
 
     // Paint and skin. These act on the car on show.
     std::string skinAddress;            ///< of the folder that skins come from; empty switches downloads off
@@ -69,4 +104,8 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Refresh();
+    void SetTrunk(bool open);
+    void ShowOrbit(std::size_t detailsToClose);
+    void ShowDetail(std::size_t view);
 };
