@@ -30,11 +30,10 @@ private:
     Vec3 lastBrow{kInfinity};
 };
 
-Ref<Object> AddSkin(Object& root, std::string name, const Skin& skin, const std::vector<Ref<Object>>& bones) {
+Ref<Object> AddSkin(Object& root, std::string name, const SkinPtr& skin, const std::vector<Ref<Object>>& bones) {
     const Ref<SkinnedMeshRenderer> renderer = root.AddChild(std::move(name))->Add<SkinnedMeshRenderer>();
-    renderer->mesh = skin.mesh;
     renderer->materials = {The<Wardrobe>().matt};
-    renderer->Bind(bones, skin.weights);
+    renderer->Bind(skin, bones);
     return &renderer->Owner();
 }
 
@@ -56,7 +55,7 @@ void AddHeadgear(Figure& figure, bool helmet) {
 Figure BuildFigure(Object& root, AnimatorGraphPtr graph, bool helmet) {
     const std::vector<Ref<Object>> bones = The<Skeleton>().Grow(root);
     Figure figure{.root = &root, .brow = root.Find("Head")->AddChild("Brow", kHeadToBrow)};
-    for (const Skin& outfit : The<Wardrobe>().outfits) {
+    for (const SkinPtr& outfit : The<Wardrobe>().outfits) {
         figure.outfits.push_back(AddSkin(root, "Outfit", outfit, bones));
         figure.outfits.back()->SetActive(figure.outfits.size() == 1);
     }

@@ -69,10 +69,10 @@ class Sculptor {
 public:
     explicit Sculptor(DataNode library) : library(std::move(library)) {}
 
-    Skin Sculpt(std::initializer_list<DataNode> groups) {
+    SkinPtr Sculpt(std::initializer_list<DataNode> groups) {
         for (const DataNode& group : groups)
             for (const DataNode& piece : group.Items()) Add(WithStock(piece), group);
-        return {builder.Finish(), std::exchange(weights, {})};
+        return std::make_shared<Skin>(builder.Finish(), std::exchange(weights, {}));
     }
 
 private:
@@ -111,10 +111,10 @@ Wardrobe::Wardrobe() {
     Sculptor sculptor(data);
     head = sculptor.Sculpt({data["head"]});
     for (const DataNode& outfit : data["outfits"].Items()) outfits.push_back(sculptor.Sculpt({data["bare"], outfit}));
-    for (const DataNode& hat : data["hats"].Items()) hats.push_back(sculptor.Sculpt({hat}).mesh);
-    helmet = sculptor.Sculpt({data["helmet"]}).mesh;
-    stool = sculptor.Sculpt({data["stool"]}).mesh;
-    teaGlass = sculptor.Sculpt({data["teaGlass"]}).mesh;
+    for (const DataNode& hat : data["hats"].Items()) hats.push_back(sculptor.Sculpt({hat})->mesh);
+    helmet = sculptor.Sculpt({data["helmet"]})->mesh;
+    stool = sculptor.Sculpt({data["stool"]})->mesh;
+    teaGlass = sculptor.Sculpt({data["teaGlass"]})->mesh;
 }
 
 }  // namespace content

@@ -5,20 +5,15 @@
 
 namespace content {
 
-/// A mesh with its colours in its vertices, and the joints of the Skeleton that each vertex follows.
-struct Skin {
-    MeshPtr mesh;
-    std::vector<BoneWeights> weights;
-};
-
-/// The person's meshes, sculpted once from data/figures/body.toml and wardrobe.toml.
+/// The person's meshes, sculpted once from data/figures/body.toml and wardrobe.toml. Their colours are in their
+/// vertices, and the skins follow the joints of the Skeleton.
 class Wardrobe : public Service {
 public:
     Wardrobe();
 
-    Skin head;
-    std::vector<Skin> outfits;  ///< each is the whole body below the head
-    std::vector<MeshPtr> hats;  ///< about the middle of the brow line, as the helmet is
+    SkinPtr head;
+    std::vector<SkinPtr> outfits;  ///< each is the whole body below the head
+    std::vector<MeshPtr> hats;     ///< about the middle of the brow line, as the helmet is
     MeshPtr helmet;
     MeshPtr stool;
     MeshPtr teaGlass;

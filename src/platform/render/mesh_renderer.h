@@ -37,13 +37,13 @@ public:
     Ref<DetailGroup> Group() const { return group; }
 
 protected:
+    void OnEnable() override;
     /// Within the object.
     virtual Bounds LocalBounds() const { return mesh->bounds; }
 
 private:
     friend class DetailGroup;
 
-    void OnEnable() override;
     void OnDisable() override;
     void OnReparented() override { FindGroup(); }
     void FindGroup();

@@ -3,49 +3,71 @@
 #include <stdexcept>
 
 namespace platform {
+namespace {
 
-void SkinnedMeshRenderer::Bind(std::vector<Ref<Object>> bones, std::vector<BoneWeights> weights) {
-    restVertices = OwnMesh()->vertices;
-    restNormals = mesh->normals;
-    if (weights.size() != restVertices.size() || restNormals.size() != restVertices.size())
+std::vector<Bounds> ReachesOf(const Mesh& mesh, const std::vector<BoneWeights>& shares) {
+    if (shares.size() != mesh.vertices.size() || mesh.normals.size() != mesh.vertices.size())
         throw std::invalid_argument("A skinned mesh needs weights and a normal for every vertex");
-    vertexWeights = std::move(weights);
-    skeleton.clear();
-    for (const Ref<Object>& bone : bones) skeleton.push_back({bone, glm::inverse(bone->Matrix()) * Owner().Matrix()});
-    for (std::size_t vertex = 0; vertex < restVertices.size(); ++vertex) {
+    std::vector<Bounds> reaches;
+    for (std::size_t vertex = 0; vertex < shares.size(); ++vertex) {
+        const auto& [bones, weights] = shares[vertex];
         for (int i = 0; i < 4; ++i) {
-            if (vertexWeights[vertex].weights[i] <= 0) continue;
-            Bone& bone = skeleton.at(vertexWeights[vertex].bones[i]);
-            bone.reach.Encapsulate(Vec3{bone.fromRest * Vec4{restVertices[vertex], 1}});
+            if (weights[i] <= 0) continue;
+            if (bones[i] >= reaches.size()) reaches.resize(bones[i] + 1);
+            reaches[bones[i]].Encapsulate(mesh.vertices[vertex]);
         }
     }
+    return reaches;
+}
+
+}  // namespace
+
+Skin::Skin(MeshPtr mesh, std::vector<BoneWeights> weights)
+    : mesh(std::move(mesh)), weights(std::move(weights)), reaches(ReachesOf(*this->mesh, this->weights)) {}
+
+void SkinnedMeshRenderer::Bind(SkinPtr worn, const std::vector<Ref<Object>>& bones) {
+    if (bones.size() < worn->reaches.size()) throw std::invalid_argument("A skin follows more bones than were given");
+    skin = std::move(worn);
+    mesh = skin->mesh;
+    if (IsLive()) OwnMesh();
+    skeleton.clear();
+    for (const Ref<Object>& bone : bones) skeleton.push_back({bone, glm::inverse(bone->Matrix()) * Owner().Matrix()});
+}
+
+void SkinnedMeshRenderer::OnEnable() {
+    MeshRenderer::OnEnable();
+    if (skin) OwnMesh();
 }
 
 Bounds SkinnedMeshRenderer::LocalBounds() const {
-    if (skeleton.empty()) return mesh->bounds;
+    if (!skin) return mesh->bounds;
     const Mat4 toLocal = glm::inverse(Owner().Matrix());
     Bounds bounds;
-    for (const Bone& bone : skeleton)
-        if (bone.object && !bone.reach.Empty())
-            bounds.Encapsulate(bone.reach.Transformed(toLocal * bone.object->Matrix()));
+    for (std::size_t i = 0; i < skin->reaches.size(); ++i) {
+        const auto& [object, fromRest] = skeleton[i];
+        if (object && !skin->reaches[i].Empty())
+            bounds.Encapsulate(skin->reaches[i].Transformed(toLocal * object->Matrix() * fromRest));
+    }
     return bounds;
 }
 
 void SkinnedMeshRenderer::Bend() {
-    if (skeleton.empty()) return;
+    if (!skin) return;
     const Mat4 toLocal = glm::inverse(Owner().Matrix());
     std::vector<Mat4> poses;
     for (const Bone& bone : skeleton)
         poses.push_back(bone.object ? toLocal * bone.object->Matrix() * bone.fromRest : Mat4{1});
-    for (std::size_t vertex = 0; vertex < restVertices.size(); ++vertex) {
-        const auto& [bones, weights] = vertexWeights[vertex];
+    const Mesh& rest = *skin->mesh;
+    Mesh& bent = *OwnMesh();
+    for (std::size_t vertex = 0; vertex < rest.vertices.size(); ++vertex) {
+        const auto& [bones, weights] = skin->weights[vertex];
         Mat4 blend{0};
         for (int i = 0; i < 4; ++i)
             if (weights[i] > 0) blend += poses[bones[i]] * weights[i];
-        mesh->vertices[vertex] = blend * Vec4{restVertices[vertex], 1};
-        mesh->normals[vertex] = blend * Vec4{restNormals[vertex], 0};
+        bent.vertices[vertex] = blend * Vec4{rest.vertices[vertex], 1};
+        bent.normals[vertex] = blend * Vec4{rest.normals[vertex], 0};
     }
-    mesh->Commit();
+    bent.Commit();
 }
 
 }  // namespace platform

@@ -12,27 +12,38 @@ struct BoneWeights {
     std::array<float, 4> weights{1, 0, 0, 0};
 };
 
-/// A mesh that bends with a skeleton of objects. The bending is done only in frames in which it is drawn.
+/// A mesh at rest, and the bones that its vertices follow. Any number of renderers share one.
+struct Skin {
+    /// There is one entry of `weights` per vertex.
+    Skin(MeshPtr mesh, std::vector<BoneWeights> weights);
+
+    const MeshPtr mesh;
+    const std::vector<BoneWeights> weights;
+    const std::vector<Bounds> reaches;  ///< of the vertices that each bone moves
+};
+
+using SkinPtr = std::shared_ptr<const Skin>;
+
+/// A mesh that bends with a skeleton of objects. The bending is done only in frames in which it is drawn, on a copy
+/// of the skin's mesh that is made when the renderer is first live.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
-    /// Ties `mesh`, as it is now, to the bones as they stand now. There is one entry of `weights` per vertex.
-    void Bind(std::vector<Ref<Object>> bones, std::vector<BoneWeights> weights);
-    /// Brings `mesh`, which is this renderer's own from `Bind` on, to the bones' present pose.
+    /// Sets `mesh`, and ties it to the bones as they stand now.
+    void Bind(SkinPtr worn, const std::vector<Ref<Object>>& bones);
+    /// Brings `mesh` to the bones' present pose.
     void Bend();
 
 private:
     struct Bone {
         Ref<Object> object;
         Mat4 fromRest;  ///< the mesh's space to the bone's, in the pose of binding
-        Bounds reach;   ///< of the vertices that it moves, in its own space
     };
 
+    void OnEnable() override;
     Bounds LocalBounds() const override;
 
+    SkinPtr skin;
     std::vector<Bone> skeleton;
-    std::vector<BoneWeights> vertexWeights;
-    std::vector<Vec3> restVertices;
-    std::vector<Vec3> restNormals;
 };
 
 }  // namespace platform

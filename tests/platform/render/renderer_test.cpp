@@ -212,12 +212,13 @@ TEST_F(Picture, InstancesAreOneCallAndAreCulledSingly) {
 TEST_F(Picture, ASkinnedMeshFollowsItsBoneIntoView) {
     const Ref<Object> bone = root->AddChild("Bone", {50, 0, 10});
     const auto skin = root->Add<SkinnedMeshRenderer>();
-    skin->mesh = Card({50, 0, 10});
+    const MeshPtr card = Card({50, 0, 10});
     skin->materials = {Flat(kRed)};
-    skin->Bind({bone}, std::vector<BoneWeights>(skin->mesh->vertices.size()));
+    skin->Bind(std::make_shared<Skin>(card, std::vector<BoneWeights>(card->vertices.size())), {bone});
     EXPECT_FALSE(skin->IsVisible());
     bone->SetPosition({2, 0, 10});
     EXPECT_TRUE(Shows(Seen({2, 0, 10}), kRed));
+    EXPECT_FLOAT_EQ(card->bounds.Center().x, 50) << "others may wear the same skin";
 }
 
 TEST_F(Picture, CamerasDrawIntoViewportsAndTextures) {
