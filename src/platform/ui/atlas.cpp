@@ -1,5 +1,7 @@
 #include "platform/ui/atlas.h"
 
+#include <bit>
+
 #include <cairo.h>
 
 #include "platform/ui/shaping.h"
@@ -8,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr Color kClearWhite{1, 1, 1, 0};
+constexpr int kSmallestPage = 512;
 
 Rect PathBounds(const Glyph& glyph, float em, Vec2 origin) {
     cairo_surface_t* nowhere = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
@@ -72,15 +75,19 @@ Atlas::Entry Atlas::CornerEntry(float radius, float stroke, float blur) {
     return Store(key, shape, Vec2{-outside}, gap);
 }
 
+/// What has been drawn from the old page keeps it alive until the frame is done.
+void Atlas::TurnPage(const Bitmap& firstShape) {
+    const unsigned needed = std::max(firstShape.width, firstShape.height) + 2 * gap;
+    size = std::min(std::max({kSmallestPage, size * 2, static_cast<int>(std::bit_ceil(needed))}), largest);
+    page = MakeTexture(Bitmap(size, size, kClearWhite), {.repeat = false, .mipmaps = mipmaps});
+    entries.clear();
+    next = {gap, gap};
+    shelfHeight = 0;
+}
+
 Atlas::Entry Atlas::Store(const Key& key, const Bitmap& shape, Vec2 topLeft, int margin) {
     if (next.x + shape.width + gap > size) next = {gap, next.y + std::exchange(shelfHeight, 0) + gap};
-    if (!page || next.y + shape.height + gap > size) {
-        // What has been drawn from the old page keeps it alive until the frame is done.
-        page = MakeTexture(Bitmap(size, size, kClearWhite), {.repeat = false, .mipmaps = mipmaps});
-        entries.clear();
-        next = {gap, gap};
-        shelfHeight = 0;
-    }
+    if (!page || next.y + shape.height + gap > size || shape.width + 2 * gap > size) TurnPage(shape);
     page->Update(next.x, next.y, shape);
     const Vec2 at = next;
     const Vec2 extent{shape.width - margin, shape.height - margin};

@@ -11,7 +11,7 @@ namespace platform {
 struct Glyph;
 
 /// One texture that holds every glyph and corner in use, so that a whole screen is one draw call. When it is full it
-/// starts afresh, which bounds its memory.
+/// starts afresh, twice as large until it has reached `largest` texels a side, which bounds its memory.
 class Atlas {
 public:
     /// A white shape in the texture.
@@ -20,7 +20,7 @@ public:
         Rect pixels;  ///< about the shape's origin, y down
     };
 
-    Atlas(int size, bool mipmaps) : size(size), gap(mipmaps ? 8 : 1), mipmaps(mipmaps) {}
+    Atlas(int largest, bool mipmaps) : largest(largest), gap(mipmaps ? 8 : 1), mipmaps(mipmaps) {}
 
     /// A glyph `em` pixels in size, thickened by `outline` pixels and moved right by a fraction of a pixel.
     Entry GlyphEntry(const Glyph& glyph, float em, float outline, float shift);
@@ -34,8 +34,10 @@ private:
 
     /// `margin` pixels at the right and the bottom are stored for filtering, but are no part of the entry.
     Entry Store(const Key& key, const Bitmap& shape, Vec2 topLeft, int margin);
+    void TurnPage(const Bitmap& firstShape);
 
-    int size;
+    int largest;
+    int size = 0;
     int gap;
     bool mipmaps;
     TexturePtr page;
