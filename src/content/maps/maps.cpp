@@ -22,7 +22,7 @@ public:
         if (picture) return *this;
         Advance(kStages.size());
         site.scenery.Finish();
-        picture = MakeTexture(site.Picture(), {.repeat = false});
+        picture = MakeTexture(site.TakePicture(), {.repeat = false});
         return *this;
     }
 

@@ -33,7 +33,7 @@ void Scenery::Place(const std::string& prop, Vec3 position, float yaw, float sca
 void Scenery::Finish() {
     for (auto& [key, chunk] : std::exchange(chunks, {})) {
         if (chunk.mesh.Empty()) continue;
-        const auto mesh = std::make_shared<platform::Mesh>(*chunk.mesh.Finish());  // a copy has no spare capacity
+        const MeshPtr mesh = chunk.mesh.Finish();
         if (!chunk.material->texture)
             mesh->uvs = std::vector<Vec2>();
         else if (chunk.role == Role::Ground)

@@ -26,9 +26,9 @@ Site::Site(const MapPlan& plan)
       grain(MakeMaterial({.texture = GrainTexture()})),
       slabs(MakeMaterial({.texture = SlabTexture()})),
       paint(MakeMaterial({.depthBias = 2})),
-      chart(kPictureSize, kPictureSize, Tint("grass")) {
+      chart(std::in_place, kPictureSize, kPictureSize, Tint("grass")) {
     const Bounds& bounds = plan.info.bounds;
-    chart.Scale(Vec2{1, -1} * (kPictureSize / bounds.Size().x)).Translate({-bounds.min.x, -bounds.max.z});
+    chart->Scale(Vec2{1, -1} * (kPictureSize / bounds.Size().x)).Translate({-bounds.min.x, -bounds.max.z});
 }
 
 void Site::Cover(const Path& outline, std::string_view surface) {
@@ -52,7 +52,13 @@ void Site::Mark(const Path& line, float width, Color color) {
 void Site::Chart(const Path& outline, Color color) {
     std::vector<Vec2> corners;
     for (Vec3 point : outline) corners.push_back({point.x, point.z});
-    chart.Polygon(corners).Fill(color);
+    chart->Polygon(corners).Fill(color);
+}
+
+Bitmap Site::TakePicture() {
+    Bitmap picture = chart->ToBitmap();
+    chart.reset();
+    return picture;
 }
 
 }  // namespace content

@@ -24,10 +24,11 @@ struct Site {
     void Mark(const Path& line, float width, Color color);
     /// Fills an outline on the map picture alone.
     void Chart(const Path& outline, Color color);
-    Bitmap Picture() const { return chart.ToBitmap(); }
+    /// Ends the charting, and gives the map picture.
+    Bitmap TakePicture();
 
 private:
-    Painter chart;
+    std::optional<Painter> chart;
 };
 
 // The generator's stages, in their order.

@@ -109,6 +109,7 @@ MeshBuilder& MeshBuilder::Append(const Mesh& other, bool keepSubmeshes) {
 
 MeshPtr MeshBuilder::Finish(int submeshes) {
     if (int(mesh.submeshes.size()) < submeshes) mesh.submeshes.resize(submeshes);
+    mesh.ShrinkToFit();
     mesh.Commit();
     return std::make_shared<Mesh>(std::exchange(mesh, {}));
 }

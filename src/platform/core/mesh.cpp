@@ -21,6 +21,14 @@ void Mesh::RecalculateNormals() {
     for (Vec3& normal : normals) normal = SquaredLength(normal) > 1e-30f ? glm::normalize(normal) : kUp;
 }
 
+void Mesh::ShrinkToFit() {
+    vertices.shrink_to_fit();
+    normals.shrink_to_fit();
+    uvs.shrink_to_fit();
+    colors.shrink_to_fit();
+    for (auto& indices : submeshes) indices.shrink_to_fit();
+}
+
 std::size_t Mesh::TriangleCount() const {
     std::size_t count = 0;
     for (const auto& indices : submeshes) count += indices.size() / 3;

@@ -9,12 +9,21 @@
 
 namespace platform {
 
+/// A colour in a byte a channel, as the graphics device takes it.
+struct VertexColor {
+    VertexColor(Color color = kWhite)
+        : bytes{ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)} {}
+    operator Color() const { return {bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f, bytes[3] / 255.f}; }
+
+    std::uint8_t bytes[4];
+};
+
 /// Triangles, for drawing and for collision. The front of triangle (a, b, c) faces along Cross(b - a, c - a).
 struct Mesh {
     std::vector<Vec3> vertices;
-    std::vector<Vec3> normals;  ///< one per vertex
-    std::vector<Vec2> uvs;      ///< one per vertex, or none; (0, 0) is a picture's top left
-    std::vector<Color> colors;  ///< one per vertex, or none; they multiply the material's colour
+    std::vector<Vec3> normals;        ///< one per vertex
+    std::vector<Vec2> uvs;            ///< one per vertex, or none; (0, 0) is a picture's top left
+    std::vector<VertexColor> colors;  ///< one per vertex, or none; they multiply the material's colour
     std::vector<std::vector<std::uint32_t>> submeshes;  ///< three indices a triangle; one list per material
     Bounds bounds;
     std::uint32_t revision = 0;  ///< tells whoever holds a copy that it is stale
@@ -23,6 +32,8 @@ struct Mesh {
     void Commit();
     /// Smooths over the triangles that share a vertex.
     void RecalculateNormals();
+    /// Gives back the room that the lists kept for growing.
+    void ShrinkToFit();
     std::size_t TriangleCount() const;
 };
 

@@ -33,7 +33,7 @@ private:
     }
 
     int CopyVertex(const Mesh& source, std::size_t index, const Mat4& matrix, const Material* baked) {
-        const Color color = index < source.colors.size() ? source.colors[index] : kWhite;
+        const Color color = index < source.colors.size() ? Color(source.colors[index]) : kWhite;
         mesh.vertices.push_back(matrix * Vec4{source.vertices[index], 1});
         mesh.normals.push_back(
             Normalized(Vec3{matrix * Vec4{index < source.normals.size() ? source.normals[index] : kUp, 0}}));

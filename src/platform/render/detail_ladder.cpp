@@ -21,6 +21,7 @@ DetailLadder::DetailLadder(const Mesh& mesh, bool simplify) {
         Descend(mesh, triangles, SimplifiedTriangles, 1, submesh.seen);
         Descend(mesh, triangles, SimplifiedOutline, kFirstOutlineLevel, submesh.outline);
     }
+    indices.shrink_to_fit();  // they wait here until the mesh is first seen
 }
 
 IndexRange DetailLadder::Append(const Indices& triangles) {

@@ -13,7 +13,7 @@ struct Vertex {
     Vec3 position;
     Vec3 normal;
     Vec2 uv;
-    std::array<std::uint8_t, 4> color;
+    VertexColor color;
 };
 
 std::size_t TopologyOf(const Mesh& mesh) {
@@ -34,13 +34,9 @@ void RefreshLadder(const MeshRenderer& renderer, DeviceMesh& copy) {
 std::vector<Vertex> Interleaved(const Mesh& mesh) {
     std::vector<Vertex> vertices(mesh.vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {mesh.vertices[i],
-                       i < mesh.normals.size() ? mesh.normals[i] : kUp,
+        vertices[i] = {mesh.vertices[i], i < mesh.normals.size() ? mesh.normals[i] : kUp,
                        i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{},
-                       {255, 255, 255, 255}};
-        if (i >= mesh.colors.size()) continue;
-        const Color color = mesh.colors[i];
-        vertices[i].color = {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};
+                       i < mesh.colors.size() ? mesh.colors[i] : VertexColor{}};
     }
     return vertices;
 }
