@@ -1,8 +1,13 @@
 #include "content/content.h"
+#include "garage/hub/level_menu.h"
 #include "garage/parts/part_slots.h"
+#include "garage/shop/menu_rules.h"
+#include "garage/shop/shop.h"
 #include "garage/showroom/showroom.h"
 #include "garage/wallet/wallet.h"
 #include "platform/scene/loading.h"
+#include "platform/store/preferences.h"
+#include "platform/ui/button.h"
 #include "shell/main_menu.h"
 #include "support/engine_test.h"
 
@@ -39,6 +44,53 @@ TEST_F(GarageScene, AMapThatDoesNotExistLeavesTheMenuUsable) {
     Run(0.2f);
     EXPECT_TRUE(TakeLog("no scene \"77\""));
     EXPECT_FALSE(menu->loadingCanvas->ActiveSelf());
+}
+
+TEST_F(GarageScene, APendingItemOutsideThePriceListIsRefused) {
+    T_Shop& shop = *FindComponent<T_Shop>();
+    for (int item : {-1, 10}) {
+        shop.itemID = item;
+        shop.BuyItem();
+        EXPECT_FALSE(Prefs().HasKey(LockKey(0, shop.itemType, item)));
+    }
+    EXPECT_EQ(FindComponent<T_Money>()->totalMoney, 5000);
+}
+
+TEST_F(GarageScene, BothRulesLeaveTheButtonsAloneForACarThatTheyDoNotKnow) {
+    Arac_Denetleyici& rules = *FindComponent<Arac_Denetleyici>();
+    const auto pressable = [&] {
+        std::string flags;
+        for (const auto& [flag, button] : rules.buttons)
+            if (button && button->interactable) flags += fmt::format("{} ", flag);
+        return flags;
+    };
+    for (int car : {17, 40, -1}) {
+        rules.AracDegistir(car);
+        EXPECT_EQ(pressable(), "kaput modifiyeButton ");
+    }
+
+    modifiye_denetle& older = *rules.Owner().Add<modifiye_denetle>();
+    older.vehicleSelect = FindComponent<VehicleSelect>();
+    older.teyip = older.farlar = older.paspas = older.şapka = rules.buttons["teyip"];
+    older.egzoz = older.frontPanjur = rules.buttons["egzoz"];
+    for (const auto& [car, flags] : {std::pair{0, "egzoz kaput modifiyeButton teyip "},
+                                     {1, "egzoz kaput modifiyeButton "},
+                                     {3, "egzoz kaput modifiyeButton "},
+                                     {2, "kaput modifiyeButton "}}) {
+        older.vehicleSelect->ID = car;
+        older.UpdateCar_ID();
+        EXPECT_EQ(pressable(), flags);
+    }
+}
+
+TEST_F(GarageScene, ALevelLoadsByNameBehindItsOverlay) {
+    MainMenu& menu = *Object::Create("Menu")->Add<MainMenu>();
+    menu.Loading = Object::Create("Overlay");
+    menu.Loading->SetActive(false);
+    menu.LoadLevel("ProvingGround");
+    EXPECT_TRUE(menu.Loading->IsActive());
+    Run(0.5f);
+    EXPECT_EQ(The<Library>().ActiveScene().name, "ProvingGround");
 }
 
 }  // namespace

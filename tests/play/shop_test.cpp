@@ -1,75 +1,101 @@
+#include "content/parts/part_range.h"
 #include "support/playtest.h"
 
 namespace {
 
-void Do(Playtest& game, std::initializer_list<std::string_view> clicks) {
-    for (std::string_view widget : clicks) {
-        game.Click(widget);
-        game.Wait(0.3f);
-    }
-}
-
-void OpenShop(Playtest& game, int car, int balance) {
-    game("pref CarID int {}", car);
+void Customise(Playtest& game, int car) {
     game("pref Car{} int 3", car);
-    game("pref TotalMoney int {}", balance);
-    game.Wait(1.5f);
-    Do(game, {"OpenCustomizeMenu", "Parts"});
+    game("click NextCar({})", car);
+    game.Wait(0.3f);
+    game.Click("OpenCustomizeMenu");
+    game.Click("Parts");
 }
 
-/// Whether choosing that variant asks for a purchase.
-bool IsLocked(Playtest& game, int variant) {
-    Do(game, {fmt::format("Select({})", variant)});
-    return !game.Widget("BuyItem").is_null();
-}
-int Worn(Playtest& game, const char* part) { return game.PlayerVehicle()["parts"][part]; }
+bool Locked(Playtest& game, int variant) { return !game("objects Lock({})", variant)["objects"].empty(); }
+int Worn(Playtest& game, ItemType type) { return game.PlayerVehicle()["parts"][InfoOf(type).name]; }
 
-TEST(ShopJourney, APartIsTriedOnBoughtAndKeptByMouseAndByTouch) {
+TEST(Shop, EveryKindOfPartIsTriedBackedOutOfBoughtAndKept) {
     for (bool touch : {false, true}) {
-        SCOPED_TRACE(touch);
         Playtest game = touch ? Playtest{"--touch"} : Playtest{};
-        OpenShop(game, 0, 1200);
-        Do(game, {"Open(Ring)", "Select(2)", "BuyItem"});
-        EXPECT_EQ(Worn(game, "Ring"), 2);
-        EXPECT_TRUE(game.Pref("0Ring2").is_null()) << "1800 is more than the balance";
-        Do(game, {"Close", "backButton"});
-        EXPECT_EQ(Worn(game, "Ring"), 0);
+        int money = 900'000;
+        game("pref TotalMoney int {}", money);
+        std::map<ItemType, int> boughtFor;
+        for (int car : {31, 4}) {
+            Customise(game, car);
+            for (const PartInfo& part : kParts) {
+                SCOPED_TRACE(part.name);
+                if (boughtFor.contains(part.type) || !game.Try(fmt::format("click {}", part.name))["ok"]) continue;
+                game.Click("Select(2)");
+                EXPECT_EQ(Worn(game, part.type), 2);
+                game.Click("backButton");
+                EXPECT_EQ(Worn(game, part.type), 0);
 
-        Do(game, {"Open(Ring)", "Select(1)", "BuyItem"});
-        EXPECT_EQ(game.Pref("TotalMoney"), 0);
-        EXPECT_EQ(game.Pref("0Ring1"), 3);
-        EXPECT_FALSE(IsLocked(game, 1));
-        Do(game, {"Select(4)", "Paint"});
-        EXPECT_EQ(Worn(game, "Ring"), 1);
+                game.Click(part.name);
+                const int price = content::RangeOf(part.type).variants[1].price;
+                game.Click("Select(1)");
+                EXPECT_TRUE(Locked(game, 1));
+                game.Click("BuyItem");
+                EXPECT_FALSE(Locked(game, 1));
+                EXPECT_EQ(game.Pref("TotalMoney"), money -= price);
+                game.Click("Select(2)");
+                game.Click("backButton");
+                EXPECT_EQ(Worn(game, part.type), 1);
+                boughtFor[part.type] = car;
+            }
+            game.Click("Back");
+        }
+        EXPECT_EQ(boughtFor.size(), kParts.size());
+        EXPECT_EQ(game.Pref("31Saat11"), 3);
+        EXPECT_EQ(game.Pref("31SapkaID"), 1);
+
+        game("pref CarID int 31");
         game.Restart();
-        game.Wait(1.5f);
-        EXPECT_EQ(Worn(game, "Ring"), 1);
+        game("load ProvingGround");
+        game.Wait(1);
+        for (const auto& [type, car] : boughtFor) EXPECT_EQ(Worn(game, type), car == 31) << InfoOf(type).name;
     }
 }
 
-TEST(ShopJourney, ArrowsWrapAndFitTheStockPartForNothing) {
+TEST(Shop, AShortBalanceIsRefusedAndLocksFollowTheCar) {
     Playtest game;
-    OpenShop(game, 0, 100000);
-    Do(game, {"Open(IcHoparlor)", "Prev", "BuyItem"});
-    EXPECT_GT(Worn(game, "IcHoparlor"), 1);
-    EXPECT_EQ(game.Pref("0IcHoparlorID"), Worn(game, "IcHoparlor"));
-    Do(game, {"Next"});
-    EXPECT_EQ(game.Pref("0IcHoparlorID"), 0);
+    game("pref TotalMoney int 1200");
+    Customise(game, 0);
+    game.Click("Ring");
+    game.Click("Select(2)");
+    game.Click("BuyItem");
+    game.Click("Close");
+    EXPECT_TRUE(game.Pref("0Ring2").is_null());
+    game.Click("Select(1)");
+    game.Click("BuyItem");
+    EXPECT_EQ(game.Pref("TotalMoney"), 0);
+
+    game.Click("Select(3)");
+    game.Click("Paint");
+    EXPECT_EQ(Worn(game, ItemType::Ring), 1);
+    game.Click("Back");
+    Customise(game, 17);
     EXPECT_TRUE(game.Widget("BuyItem").is_null());
+    EXPECT_EQ(game.Widget("Spoiler")["enabled"], false);
+    EXPECT_EQ(game.Widget("FrontKaput")["enabled"], true);
+    game.Click("Ring");
+    EXPECT_TRUE(Locked(game, 1));
 }
 
-TEST(ShopJourney, LocksAndRulesFollowTheCar) {
+TEST(Shop, TheArrowsWrapAndTheStockPartIsFree) {
     Playtest game;
-    game("pref 0Ring1 int 3");
-    game("pref Car2 int 3");
-    OpenShop(game, 0, 0);
-    EXPECT_EQ(game.Widget("Open(far)")["enabled"], true);
-    Do(game, {"Open(Ring)"});
-    EXPECT_FALSE(IsLocked(game, 1));
-    Do(game, {"Back", "NextCar(2)", "OpenCustomizeMenu", "Parts"});
-    EXPECT_EQ(game.Widget("Open(far)")["enabled"], false);
-    Do(game, {"Open(Ring)"});
-    EXPECT_TRUE(IsLocked(game, 1));
+    game("pref 0RoofID int 1");
+    game("pref 0Roof1 int 3");
+    Customise(game, 0);
+    game.Click("Roof");
+    game.Click("Prev");
+    EXPECT_EQ(game.Pref("0RoofID"), 0);
+    EXPECT_TRUE(game.Widget("BuyItem").is_null());
+    game.Click("Prev");
+    EXPECT_EQ(Worn(game, ItemType::Roof), 5);
+    EXPECT_FALSE(game.Widget("BuyItem").is_null());
+    game.Click("Next");
+    game.Click("Next");
+    EXPECT_EQ(game.Pref("0RoofID"), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/screens/buttons.h"
 #include "content/screens/lists.h"
 #include "garage/hub/hub.h"
+#include "garage/shop/menu_rules.h"
 #include "garage/showroom/showroom.h"
 #include "platform/kits/solvar_camera.h"
 #include "platform/kits/solvar_scene_manager.h"
@@ -31,7 +32,6 @@ public:
     std::vector<Category> all;
     Ref<Camera> camera;
     Vec2 lensShift{0};
-    Event<> Changing;
 
     void Open(Ref<Object> page) {
         for (const Category& each : all)
@@ -58,9 +58,9 @@ private:
 Ref<Categories> CategoriesOf(const Garage& garage) { return garage.showroom->customizeMenu->Get<Categories>(); }
 
 void Leave(const Garage& garage) {
-    CategoriesOf(garage)->Changing.SafeInvoke();
     CategoriesOf(garage)->Close();
     SetActive({garage.showroom->mainMenu, garage.showroom->selectButtons}, true);
+    garage.hub->SaveModifiye();
     garage.showroom->LoadObject();
     garage.hub->orbit->orbitY = CarView{}.pitch;
     garage.hub->ToggleAutoRotation(true);
@@ -79,6 +79,23 @@ void AddFrame(const Garage& garage) {
     const Ref<Categories> categories = menu.Owner().Add<Categories>();
     categories->rail = &rail.content.GetRect();
     categories->camera = garage.hub->orbit->Owner().Get<Camera>();
+}
+
+/// The rules follow each car as it arrives.
+void ApplyRules(const Garage& garage, Ref<Arac_Denetleyici> rules) {
+    const Object& menu = *garage.showroom->customizeMenu;
+    rules->buttons["modifiyeButton"] = menu.Find("Parts")->Get<Button>();
+    rules->buttons["oncamBrelon"] = garage.hub->oncamSave;
+    rules->buttons["arkaCamBrelon"] = garage.hub->arkacamSave;
+    rules->vekrinSuspan = menu.Find("Kit car tuning");
+    rules->hexelSuspan = menu.Find("Hexel tuning");
+    rules->solvarSuspan = menu.Find("Solvar tuning");
+    rules->skinModifiye_Button = menu.Find("Skin");
+    garage.showroom->CarShown.Subscribe(rules.Get(), [rules, hub = garage.hub](Object&) {
+        hub->Refresh();
+        rules->InvokeUpdate();
+        rules->UpdateCar_ID();
+    });
 }
 
 }  // namespace
@@ -102,15 +119,11 @@ View<> AddCategory(const Garage& garage, std::string_view name, std::string_view
     const View<Button> button = AddTile(categories->rail, name, icon, kCategorySize);
     categories->all.push_back({page, AddHighlight(button).Hidden()});
     button.OnClick([garage, view, page = Ref<Object>(page)] {
-        CategoriesOf(garage)->Changing.SafeInvoke();
+        CategoriesOf(garage)->Open(nullptr);
         ShowCarFrom(garage, view);
         CategoriesOf(garage)->Open(page);
     });
     return page;
-}
-
-void BeforeEachCategory(const Garage& garage, std::function<void()> action) {
-    CategoriesOf(garage)->Changing.Subscribe(garage.hub.Get(), std::move(action));
 }
 
 View<StackLayout> AddSidePanel(View<> page, std::string_view title) {
@@ -122,11 +135,12 @@ View<StackLayout> AddSidePanel(View<> page, std::string_view title) {
 
 void AddCustomiseScreen(const Garage& garage) {
     AddFrame(garage);
-    const Ref<Arac_Denetleyici> rules = AddShopPages(garage);
+    const Ref<Arac_Denetleyici> rules = garage.hub->Owner().Add<Arac_Denetleyici>();
+    AddShopPages(garage, rules);
     AddPaintPages(garage);
     AddDecalPages(garage);
     AddTuningPages(garage);
-    ApplyMenuRules(garage, rules);
+    ApplyRules(garage, rules);
 }
 
 }  // namespace content

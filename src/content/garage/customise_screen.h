@@ -24,8 +24,6 @@ void ShowCarFrom(const Garage& garage, const CarView& view);
 
 /// Adds a button to the rail, named `name`, and gives its page, which covers the screen and is active while open.
 View<> AddCategory(const Garage& garage, std::string_view name, std::string_view icon, const CarView& view = {});
-/// Has `action` called before any category opens, and before the screen is left.
-void BeforeEachCategory(const Garage& garage, std::function<void()> action);
 /// A panel on the right of a page, under the top bar, as high as its content.
 View<StackLayout> AddSidePanel(View<> page, std::string_view title);
 

@@ -53,9 +53,10 @@ void AddTextRow(const Garage& garage, View<> page, View<> panel, const TextRow& 
     ConfirmSaving(save, page);
     field->onSubmit.Subscribe(save.Get(), [save](const std::string&) { save->onClick.SafeInvoke(); });
     WhenOpened(field->whenFocused->Get<UiRect>(), [garage, row] { ShowCarFrom(garage, row.view); });
-    WhenOpened(page, [field, group = Ref<Object>(group)] {
+    WhenOpened(page, [field, save, group = Ref<Object>(group)] {
         const Ref<Kind> text = Solvar_SceneManager::Instance()->OnPlayerVehicle<Kind>();
         group->SetActive(text && !text->labels.empty());
+        field->interactable = save->interactable;
         if (text) field->SetText(text->text);
     });
 }

@@ -1,208 +1,286 @@
 #include "content/garage/shop_pages.h"
 
 #include "content/garage/paint_pages.h"
-#include "content/garage/part_camera.h"
 #include "content/parts/part_range.h"
 #include "content/screens/lists.h"
 #include "content/sounds/sounds.h"
 #include "garage/hub/hub.h"
-#include "garage/parts/variants.h"
+#include "garage/hub/shown_car.h"
+#include "garage/parts/part_slots.h"
+#include "garage/parts/part_views.h"
 #include "garage/shop/menu_rules.h"
 #include "garage/shop/selectors.h"
-#include "garage/shop/shop.h"
 #include "garage/showroom/showroom.h"
 #include "platform/audio/audio_source.h"
-#include "platform/ui/input_field.h"
+#include "platform/core/number_format.h"
+#include "platform/kits/solvar_camera.h"
+#include "platform/render/camera.h"
 
 namespace content {
 namespace {
 
 using namespace theme;
-using enum ItemType;
 
-constexpr Vec2 kTileSize{150, 76};
+constexpr float kListHeight = 490, kRowHeight = 50;
+constexpr CarView kWholeCar{};
 
-struct Department {
+struct Shelf {
     ItemType type;
+    Ref<PartSelector> (*addSelector)(Object&);
     std::string_view icon;
-    std::string_view rule = {};  ///< its flag among the menu's rules; with none, every car has it
+    std::string_view flag;              ///< in the rule table; empty when every car may have it
+    void (Main::*closeUp)() = nullptr;  ///< the cabin camera that shows it
+    std::vector<Ref<Object>> Arac_Denetleyici::*options = nullptr;
 };
 
-constexpr Department kDepartments[] = {
-    {Ring, "motion_photos_on"},
-    {Spoiler, "air", "spoiler"},
-    {FrontBumper, "call_to_action"},
-    {RearBumper, "video_label"},
-    {FrontKaput, "directions_car", "kaput"},
-    {FrontPanjur, "view_week", "frontPanjur"},
-    {far, "highlight", "farlar"},
-    {Roof, "luggage", "roof"},
-    {Egzoz, "local_fire_department", "egzoz"},
-    {Ayna, "flip", "ayna"},
-    {Karlik, "beenhere", "karlık"},
-    {yanCam, "blinds", "yanCam"},
-    {önAnten, "settings_input_antenna", "onAnten"},
-    {arkaAnten, "cell_tower", "arkaAnten"},
-    {Koltuk, "airline_seat_recline_extra", "koltuk"},
-    {Steer, "donut_small", "steer"},
-    {Vites, "golf_course", "ic_modif"},
-    {Gogus, "dashboard", "ic_modif"},
-    {Saat, "speed", "icDizayn"},
-    {Saat1, "av_timer", "icDizayn"},
-    {Saat2, "timer", "icDizayn"},
-    {Teyip, "radio", "teyip"},
-    {IcHoparlor, "speaker", "icDizayn"},
-    {ArkaHoparlor, "speaker_group", "arkaHoparlor"},
-    {paspas, "layers", "paspas"},
-    {şapka, "school", "şapka"},
-    {KarakterElbise, "checkroom"},
-};
-static_assert(std::size(kDepartments) == kParts.size());
+template <class Selector>
+Shelf ShelfOf(std::string_view icon, std::string_view flag = {}, void (Main::*closeUp)() = nullptr,
+              std::vector<Ref<Object>> Arac_Denetleyici::*options = nullptr) {
+    return {
+        Selector::kType, [](Object& panel) -> Ref<PartSelector> { return panel.Add<Selector>(); }, icon, flag, closeUp,
+        options};
+}
 
-struct Shop {
-    Garage garage;
-    View<> page;
-    Ref<T_Shop> till;
-    Ref<Arac_Denetleyici> rules;
-    Ref<Object> directory;  ///< the panel of all kinds of part
-    Ref<Text> offerName, offerPrice;
+/// In the menu's order: the outside, the cabin, the driver.
+std::vector<Shelf> Shelves() {
+    using Rules = Arac_Denetleyici;
+    return {
+        ShelfOf<T_RingSelection>("album", "", nullptr, &Rules::ringSayisi),
+        ShelfOf<T_SpoilerSelection>("air", "spoiler", nullptr, &Rules::spoilerSayisi),
+        ShelfOf<T_RoofSelection>("luggage", "roof"),
+        ShelfOf<T_FrontBumperSelection>("border_top"),
+        ShelfOf<T_RearBumperSelection>("border_bottom"),
+        ShelfOf<T_FrontKaputSelection>("directions_car", "kaput", nullptr, &Rules::kaputSayisi),
+        ShelfOf<T_FrontPanjurSelection>("view_week", "frontPanjur", nullptr, &Rules::panjurSayisi),
+        ShelfOf<T_FarSelection>("highlight", "farlar"),
+        ShelfOf<T_EgzozSelection>("whatshot", "egzoz"),
+        ShelfOf<T_AynaSelection>("flip", "ayna", nullptr, &Rules::AynaKSayi),
+        ShelfOf<T_KarlikSelection>("grain", "karlık", nullptr, &Rules::KarlikSayi),
+        ShelfOf<T_YanCamSelection>("crop_16_9", "yanCam"),
+        ShelfOf<T_OnAntenSelection>("wifi_tethering", "onAnten"),
+        ShelfOf<T_ArkaAntenSelection>("settings_input_antenna", "arkaAnten"),
+        ShelfOf<T_KoltukSelection>("event_seat", "koltuk", &Main::SetKoltuk),
+        ShelfOf<T_SteerSelection>("adjust", "steer", &Main::SetSteer),
+        ShelfOf<T_VitesSelection_1>("push_pin", "", &Main::SetTeyip),
+        ShelfOf<T_GogusSelection>("dashboard", "ic_modif", &Main::SetTeyip),
+        ShelfOf<T_SaatSelection>("speed", "", &Main::SetSaat),
+        ShelfOf<T_SaatSelection_1>("av_timer", "", &Main::SetSaat1),
+        ShelfOf<T_SaatSelection_2>("timer", "", &Main::SetSaat_2),
+        ShelfOf<T_TeyipSelection>("radio", "teyip", &Main::SetTeyip),
+        ShelfOf<T_IcHoparlorSelection>("speaker", "icDizayn", &Main::SetOnHoparlor),
+        ShelfOf<T_ArkaHoparlorSelection>("speaker_group", "arkaHoparlor"),
+        ShelfOf<T_PaspasSelection>("crop_portrait", "paspas", &Main::SetPaspas),
+        ShelfOf<T_SapkaSelection>("school", "şapka", &Main::SetKoltuk),
+        ShelfOf<T_KarakterElbise_Selection>("checkroom"),
+    };
+}
+
+/// Marks the variant on show, and tidies up however the panel comes to be closed.
+class PartPanel : public Component {
+public:
+    Ref<PartSelector> selector;
+    Ref<ScrollView> list;
+    std::vector<Ref<Object>> highlights;
+    Event<> Closed;
+
+private:
+    void OnDisable() override {
+        if (std::exchange(marked, -1) >= 0 && Main::MainInstance) Closed.SafeInvoke();
+    }
+    void LateUpdate() override {
+        if (std::exchange(marked, selector->Id) == selector->Id) return;
+        for (int id = 0; id < std::ssize(highlights); ++id) {
+            highlights[id]->SetActive(id == marked);
+            if (id != marked) continue;
+            SettleLayouts();
+            list->ScrollIntoView(*highlights[id]->Parent()->Get<UiRect>());
+        }
+    }
+
+    int marked = -1;
 };
 
-/// Takes the right of the page, from under the top bar to the bottom.
-View<StackLayout> AddTallPanel(View<> page, std::string_view name) {
-    const View<StackLayout> panel = AddPanel(page, name, kSidePanelWidth, 1);
-    panel.GetRect().SetAnchors(kBottomRight, kTopRight);
-    panel.GetRect().SetMargins({-kSidePanelWidth - kMargin, 96, kMargin, kMargin});
+/// Names what the purchase window offers.
+class PurchaseView : public Component {
+public:
+    Ref<T_Shop> shop;
+    Ref<Text> name, price;
+
+private:
+    void LateUpdate() override {
+        const PartOffer& offer = RangeOf(shop->itemType).variants.at(shop->itemID);
+        name->SetSource(offer.name);
+        price->SetText(FormatGrouped(offer.price) + " TL");
+    }
+};
+
+Ref<T_Shop> AddPurchaseWindow(const Garage& garage, View<> page) {
+    Object& office = garage.hub->Owner();
+    const Ref<T_Shop> shop = office.Add<T_Shop>();
+    shop->vehicleselect = garage.showroom;
+    shop->boxSound = office.AddChild("Box sound")->Add<AudioSource>();
+    shop->boxSound->clip = Clip("shop_fit");
+
+    const View<> window = AddPanel(page, "shopWindow", 560).Hidden();
+    shop->shopWindow = window.At(kBottomCenter, {(kRailEdge - kSidePanelWidth - kMargin) / 2, kMargin});
+    const View<> row = AddRow(window);
+    const Ref<PurchaseView> view = window.Owner().Add<PurchaseView>();
+    view->shop = shop;
+    view->name = AddLabel(row, "", kAction).Flex();
+    view->price = AddLabel(row, "", kAction, kAccent).Width(130).Named("Price");
+    view->price->alignment = kMiddleRight;
+    AddButton(row, "Buy", "shopping_cart", Look::Primary).Width(170).Calls("BuyItem", shop, &T_Shop::BuyItem);
+    return shop;
+}
+
+void AddCabinCameras(Main& hub) {
+    hub.cameraBakis = hub.orbit->Owner().Get<Camera>();
+    const Ref<Object> mount = hub.kavor_Pos = hub.delvo131_Pos = Object::Create("Cabin cameras");
+    for (Ref<Camera>& camera : hub.cameras) {
+        camera = mount->AddChild("Cabin camera")->Add<Camera>();
+        camera->fieldOfView = 52;
+        camera->nearClip = 0.03f;
+        camera->depth = 1;
+        camera->backdrop = Backdrop::SolidColor;
+        camera->lensShift = kWholeCar.lensShift;
+        camera->SetEnabled(false);
+    }
+}
+
+/// The motorbike has no views, and is seen whole.
+void LookAtPart(Main& hub, const Shelf& shelf) {
+    const Ref<PartViews> car = OnShownCar<PartViews>();
+    if (!car) return;
+    const PartView& view = car->views[shelf.type];
+    const Pose local = view.CameraPose();
+    const Quat rotation = car->Owner().Rotation() * local.rotation;
+    if (shelf.closeUp) {
+        hub.kavor_Pos->SetPose({car->Owner().TransformPoint(local.position), rotation});
+        return (hub.*shelf.closeUp)();
+    }
+    hub.orbit->target->SetPosition(car->Owner().TransformPoint(view.point));
+    hub.SetHorizontal(EulerAngles(rotation).y);
+    hub.SetVertical(DeltaAngle(0, EulerAngles(rotation).x));
+    hub.SetDistancee(view.distance * 1.35f);
+}
+
+/// The driver sits on the floor beside the car, and faces away from it.
+void SeatDriver(T_KarakterElbise_Selection& outfit) {
+    outfit.FindYeniModifiye();
+    const Ref<Solvar_CarControllerV3> car = OnShownCar<Solvar_CarControllerV3>();
+    if (!car) return;
+    const Vec3 side = ProjectOnPlane(car->Owner().Right(), kUp);
+    outfit.SandalyePos->SetPose({side * (car->size.x / 2 + 0.9f), LookRotation(side)});
+    outfit.KarakterSandalye();
+    outfit.solvarCam->orbitX = EulerAngles(LookRotation(-side)).y + 25;
+    outfit.solvarCam->orbitY = 10;
+    outfit.solvarCam->distance = 2.6f;
+}
+
+void AddStool(const Garage& garage, Ref<Arac_Denetleyici> rules, View<Button> tile, PartPanel& panel) {
+    const auto outfit = panel.Owner().Get<T_KarakterElbise_Selection>();
+    outfit->arac_Denetleyici = rules;
+    outfit->solvarCam = garage.hub->orbit;
+    outfit->arabaPos = garage.hub->orbit->target;
+    outfit->SandalyePos = Object::Create("Stool's place");
+    outfit->camPos = outfit->SandalyePos->AddChild("Driver's chest", kUp * 0.62f);
+    tile.OnClick([outfit] { SeatDriver(*outfit); });
+    panel.Closed.Subscribe(outfit.Get(), &T_KarakterElbise_Selection::ArabayDon);
+}
+
+View<Button> AddOption(View<> list, PartPanel& panel, int id) {
+    const Ref<PartSelector> selector = panel.selector;
+    const PartOffer& offer = RangeOf(selector->type).variants[id];
+    const View<Button> row =
+        AddView<Button>(list, "", {0, kRowHeight})
+            .Calls("Select", selector, InfoOf(selector->type).groups ? &PartSelector::Select : &PartSelector::StepTo,
+                   id);
+    AddFace(row, kRaised, kControlRadius);
+    AddLabel(row, offer.name).Cover({16, 0, 128, 0});
+    const View<StackLayout> lock =
+        AddRow(row, kRowHeight).Width(120).At(kMiddleRight, {-12, 0}).Named(fmt::format("Lock({})", id));
+    lock->spacing = 4;
+    const View<Text> price = AddLabel(lock, "", kCaption, kAccent).Flex();
+    price->alignment = kMiddleRight;
+    AddLabel(lock, "", kCaption, kAccent).Width(24)->SetText("TL");
+    AddIcon(lock, offer.price ? "lock" : "lock_open", 20, kMuted);
+    selector->tShop->offers[selector->type].push_back({offer.price, lock, price});
+    panel.highlights.push_back(AddHighlight(row).Hidden());
+    return row;
+}
+
+Ref<PartPanel> AddPartPanel(View<> page, const Shelf& shelf, Ref<T_Shop> shop, Arac_Denetleyici& rules) {
+    const PartRange& range = RangeOf(shelf.type);
+    const View<> root = AddSidePanel(page, range.title).Hidden();
+    const Ref<PartPanel> panel = root.Owner().Add<PartPanel>();
+    const Ref<PartSelector> selector = panel->selector = shelf.addSelector(root.Owner());
+    selector->tShop = shop;
+
+    const int count = static_cast<int>(range.variants.size());
+    const auto list = AddScrollList(root);
+    list.content->spacing = 6;
+    panel->list = list.view.Height(std::min(count * (kRowHeight + 6) - 6, kListHeight - kTouch - kGap));
+    for (int id = 0; id < count; ++id) {
+        const View<Button> option = AddOption(list.content, *panel, id);
+        if (shelf.options) (rules.*shelf.options).push_back(option);
+    }
+
+    const View<> row = AddRow(root);
+    selector->backButton = AddButton(row, "Parts", "arrow_back").Flex().Named("backButton");
+    if (!InfoOf(shelf.type).groups) {
+        AddIconButton(row, "expand_less").Calls("Prev", selector, &PartSelector::Prev);
+        AddIconButton(row, "expand_more").Calls("Next", selector, &PartSelector::Next);
+    }
+    panel->Closed.Subscribe(selector.Get(), [selector, shop] {
+        selector->Revert();
+        shop->ShowWindow(false);
+        Main::MainInstance->diger();
+    });
     return panel;
 }
 
-/// A low bar under the car.
-void AddPurchaseWindow(Shop& shop) {
-    const View<> window = AddPanel(shop.page, "shopWindow", 560).At(kBottomCenter, {kNotePlace.x, kMargin}).Hidden();
-    const View<> row = AddRow(window);
-    shop.offerName = AddLabel(row, "", kAction).Flex();
-    shop.offerPrice = AddChip(row, "", "payments").label.Named("offerPrice");
-    AddButton(row, "Buy", "shopping_cart", Look::Primary).Width(170).Calls("BuyItem", shop.till, &T_Shop::BuyItem);
-    shop.till->shopWindow = window;
-}
-
-/// Tries a variant on. What costs nothing needs no confirming.
-void Choose(PartSelector& selector, int id) {
-    selector.Select(id);
-    if (RangeOf(selector.type).variants[id].price == 0 && selector.tShop->shopWindow->ActiveSelf())
-        selector.tShop->BuyItem();
-}
-
-void AddVariantCard(const Shop& shop, View<> list, Ref<PartSelector> selector, int id) {
-    const ItemType type = selector->type;
-    const PartOffer& offer = RangeOf(type).variants[id];
-    const View<Button> card = AddView<Button>(list, fmt::format("Select({})", id), {0, kTouch});
-    AddFace(card, kRaised, kControlRadius);
-    card.OnClick([selector, id] { Choose(*selector, id); });
-    AddLabel(card, offer.name).Cover({16, 0, 116, 0});
-
-    const View<StackLayout> lock = AddRow(card).Width(96).At(kMiddleRight, {-10, 0});
-    lock->spacing = 6;
-    AddIcon(lock, "lock", 20, kAccent);
-    const View<Text> price = AddLabel(lock, "", kCaption, kAccent).Flex();
-    T_Shop::Shelf& shelf = shop.till->shelves[type];
-    shelf.prices.push_back(offer.price);
-    shelf.priceTexts.push_back(price);
-    shelf.locks.push_back(offer.price > 0 ? &lock.Owner() : nullptr);
-    lock.Hidden();
-    shop.rules->options[type].push_back(card);
-
-    const Ref<Object> worn = AddIcon(card, "check_circle", 26, kGood).At(kMiddleRight, {-16, 0});
-    const Ref<Object> chosen = AddHighlight(card);
-    const auto mark = [=, till = shop.till] {
-        worn->SetActive(StoredVariant(till->carID, type) == id);
-        chosen->SetActive(selector->Id == id);
-    };
-    selector->Changed.Subscribe(selector.Get(), mark);
-    shop.till->Bought.Subscribe(selector.Get(), mark);
-}
-
-void ShowDirectory(const Shop& shop) {
-    if (shop.directory->ActiveSelf()) return;
-    shop.page.Owner().Find("KarakterElbise panel")->Get<T_KarakterElbise_Selection>()->ArabayDon();
-    shop.garage.hub->SetFalse();
-    shop.garage.hub->SetTrue(shop.directory);
-    LookAtWholeCar(shop.garage);
-}
-
-void AddPanelHead(const Shop& shop, View<> panel, Ref<PartSelector> selector) {
-    const View<> head = AddRow(panel);
-    AddIconButton(head, "apps").Named("backButton").OnClick([shop] { ShowDirectory(shop); });
-    AddLabel(head, RangeOf(selector->type).title, kAction).Flex();
-    AddIconButton(head, "expand_less", Look::Secondary, 48).Calls("Prev", selector, &PartSelector::Prev);
-    AddIconButton(head, "expand_more", Look::Secondary, 48).Calls("Next", selector, &PartSelector::Next);
-}
-
-Ref<PartSelector> AddSelectorPanel(const Shop& shop, ItemType type) {
-    const View<> panel = AddTallPanel(shop.page, fmt::format("{} panel", InfoOf(type).name)).Hidden();
-    const Ref<PartSelector> selector = AddSelector(panel.Owner(), type);
-    selector->tShop = shop.till;
-    selector->Changed.Subscribe(selector.Get(), [shop, selector] {
-        const std::vector<PartOffer>& offers = RangeOf(selector->type).variants;
-        if (selector->Id < 0 || selector->Id >= std::ssize(offers)) return;
-        shop.offerName->SetSource(offers[selector->Id].name);
-        shop.offerPrice->SetText(std::to_string(offers[selector->Id].price));
-    });
-    AddPanelHead(shop, panel, selector);
-    const auto list = AddScrollList(panel);
-    list.view.Flex();
-    list.content->spacing = 8;
-    for (int id = 0; id < std::ssize(RangeOf(type).variants); ++id) AddVariantCard(shop, list.content, selector, id);
-    shop.garage.hub->kapanacaklar.push_back(panel);
-    return selector;
-}
-
-void AddDepartment(const Shop& shop, View<> grid, const Department& department) {
-    const ItemType type = department.type;
-    const Ref<PartSelector> selector = AddSelectorPanel(shop, type);
-    const auto outfit = selector->Owner().Get<T_KarakterElbise_Selection>();
-    if (outfit) AddFittingCorner(shop.garage, *outfit);
-    const View<Button> tile = AddTile(grid, RangeOf(type).title, department.icon, kTileSize);
-    tile.Named(fmt::format("Open({})", InfoOf(type).name)).OnClick([shop, selector, outfit] {
-        shop.directory->SetActive(false);
-        shop.garage.hub->SetTrue(&selector->Owner());
-        outfit ? LookAtDriver(shop.garage, *outfit) : LookAtPart(shop.garage, selector->type);
-    });
-    if (!department.rule.empty()) shop.rules->buttons[department.rule].push_back(tile);
-    shop.garage.showroom->CarShown.Subscribe(
-        selector.Get(), [tile, type](Object&) { tile.Owner().SetActive(VariantsOnShow(type)->Count() > 0); });
+void AddTrunkButton(View<> page, Ref<Main> hub) {
+    const View<> row = AddRow(page).Width(2 * kTouch + kGap).At(kBottomLeft, {kRailEdge + kGap, kMargin});
+    AddIconButton(row, "unarchive").Calls("arkayiAc", hub, &Main::arkayiAc);
+    AddIconButton(row, "archive").Calls("arkayiKapat", hub, &Main::arkayiKapat);
 }
 
 }  // namespace
 
-Ref<Arac_Denetleyici> AddShopPages(const Garage& garage) {
-    AddDetailCameras(garage);
-    Object& office = *Object::Create("Parts shop");
-    Shop shop{garage, AddCategory(garage, "Parts", "build"), office.Add<T_Shop>(), office.Add<Arac_Denetleyici>()};
-    shop.till->vehicleselect = garage.showroom;
-    shop.till->boxSound = office.Add<AudioSource>(AudioSettings{.clip = Clip("shop_fit")});
-    AddPurchaseWindow(shop);
+void AddShopPages(const Garage& garage, Ref<Arac_Denetleyici> rules) {
+    const Ref<Main> hub = garage.hub;
+    const View<> page = AddCategory(garage, "Parts", "build", kWholeCar), overview = AddPage(page, "Overview");
+    const auto tiles = AddScrollGrid(AddSidePanel(overview, "Parts"), {100, 88});
+    tiles.view.Height(kListHeight);
+    tiles.content->spacing = 8;
+    AddTrunkButton(overview, hub);
+    AddCabinCameras(*hub);
+    const Ref<T_Shop> shop = AddPurchaseWindow(garage, page);
+    const auto showOverview = [hub, overview = Ref<Object>(overview)] {
+        hub->SetFalse();
+        hub->SetTrue(overview);
+    };
+    WhenOpened(page, showOverview);
 
-    const View<> directory = AddTallPanel(shop.page, "Directory");
-    shop.directory = directory;
-    AddHeading(directory, "Parts");
-    const auto grid = AddScrollGrid(directory, kTileSize);
-    grid.view.Flex();
-    for (const Department& department : kDepartments) AddDepartment(shop, grid.content, department);
-    BeforeEachCategory(garage, [shop] { ShowDirectory(shop); });
-    return shop.rules;
-}
-
-void ApplyMenuRules(const Garage& garage, Ref<Arac_Denetleyici> rules) {
-    const Main& hub = *garage.hub;
-    rules->buttons["oncamBrelon"] = {hub.oncamInput, hub.oncamSave};
-    rules->buttons["arkaCamBrelon"] = {hub.arkacamInput, hub.arkacamSave};
-    rules->buttons["modifiyeButton"] = {garage.showroom->customizeMenu->Find("Parts")->Get<Button>()};
-    rules->skinModifiye_Button = garage.showroom->customizeMenu->Find("Skin");
-    garage.showroom->CarShown.Subscribe(rules.Get(), [rules](Object&) {
-        rules->UpdateCar_ID();
-        rules->InvokeUpdate();
-    });
+    for (const Shelf& shelf : Shelves()) {
+        const Ref<PartPanel> panel = AddPartPanel(page, shelf, shop, *rules);
+        hub->kapanacaklar.push_back(&panel->Owner());
+        panel->selector->backButton->onClick.Subscribe(panel.Get(), [garage, showOverview] {
+            showOverview();
+            ShowCarFrom(garage, kWholeCar);
+        });
+        const View<Button> tile = AddTile(tiles.content, RangeOf(shelf.type).title, shelf.icon, {100, 88});
+        tile.Named(std::string(InfoOf(shelf.type).name)).OnClick([=, overview = Ref<Object>(overview)] {
+            hub->ToggleObject(overview);
+            hub->SetTrue(&panel->Owner());
+            if (shelf.type != ItemType::KarakterElbise) LookAtPart(*hub, shelf);
+        });
+        if (shelf.type == ItemType::KarakterElbise) AddStool(garage, rules, tile, *panel);
+        if (!shelf.flag.empty()) rules->buttons[shelf.flag] = tile;
+        garage.showroom->CarShown.Subscribe(panel.Get(), [tile = Ref<Object>(tile), type = shelf.type](Object& car) {
+            tile->SetActive(VariantsOf(*car.Get<Yeni_Modifiye>(), type).Count() > 1);
+        });
+    }
 }
 
 }  // namespace content

@@ -45,9 +45,6 @@ public:
     void AddHexelPage();
 
 private:
-    /// A page that shows only for cars that carry a `T`.
-    template <class T>
-    View<> AddPageFor(std::string_view name);
     View<> AddRows(View<> parent, Rows rows);
     /// Two tabs of rows, each of which brings the camera round to its end of the car.
     std::pair<View<>, View<>> AddEnds(View<> panel, Rows front, Rows rear);
@@ -66,14 +63,6 @@ private:
     const View<> page;
     const DataNode figures = DataNode::Load("tuning.toml");
 };
-
-template <class T>
-View<> PageBuilder::AddPageFor(std::string_view name) {
-    const Ref<Object> kindPage = AddPage(page, name).Hidden();
-    garage.showroom->CarShown.Subscribe(kindPage.Get(),
-                                        [kindPage](Object& car) { kindPage->SetActive(bool(car.Get<T>())); });
-    return kindPage->Get<UiRect>();
-}
 
 View<> PageBuilder::AddRows(View<> parent, Rows rows) {
     const View<StackLayout> column = AddColumn(parent);
@@ -117,7 +106,7 @@ View<> PageBuilder::AddWholeCarPanel(View<> parent, std::string_view title) {
 }
 
 void PageBuilder::AddKitCarPage() {
-    const View<> panel = AddSidePanel(AddPageFor<Vekrin_Suspansiyon>("Kit car tuning"), "Stance");
+    const View<> panel = AddSidePanel(AddPage(page, "Kit car tuning").Hidden(), "Stance");
     AddEnds(panel,
             {KIT_ROW("height", kitFrontDistance, Vekrin_FrontDistance),
              KIT_ROW("kit_camber", kitFrontCamber, Vekrin_FrontCamber),
@@ -131,7 +120,7 @@ void PageBuilder::AddKitCarPage() {
 }
 
 void PageBuilder::AddSolvarPage() {
-    const View<> panel = AddSidePanel(AddPageFor<SolvarStance>("Solvar tuning"), "Stance");
+    const View<> panel = AddSidePanel(AddPage(page, "Solvar tuning").Hidden(), "Stance");
     panel.Owner().Add<SuspansionSetting>();
     AddEnds(
         panel,
@@ -196,7 +185,7 @@ View<> PageBuilder::AddBalancePanel(View<> parent) {
 }
 
 void PageBuilder::AddHexelPage() {
-    const View<> parent = AddPageFor<Hexel_Wheel>("Hexel tuning");
+    const View<> parent = AddPage(page, "Hexel tuning").Hidden();
     const View<> bar = AddTabs(parent, {{"Stance", AddWheelsPanel(parent)},
                                         {"Tyres", AddTyresPanel(parent)},
                                         {"Axles", AddAxlesPanel(parent)},
@@ -214,10 +203,7 @@ void AddTuningPages(const Garage& garage) {
     builder.AddSolvarPage();
     builder.AddHexelPage();
     const Ref<Object> tile = garage.showroom->customizeMenu->Find("Tuning");
-    garage.showroom->CarShown.Subscribe(tile.Get(), [tile, hub = garage.hub](Object& car) {
-        tile->SetActive(bool(car.Get<Tuner>()));
-        hub->Vekrin_Suspansiyon = car.Get<Vekrin_Suspansiyon>();
-    });
+    garage.showroom->CarShown.Subscribe(tile.Get(), [tile](Object& car) { tile->SetActive(bool(car.Get<Tuner>())); });
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "online/sync/modification_sync.h"
 #include "platform/anim/animator.h"
 #include "platform/kits/solvar_camera.h"
+#include "platform/render/camera.h"
 #include "platform/store/preferences.h"
 
 namespace {
@@ -36,7 +37,10 @@ void Main::Start() {
     orbit->distance = 5;
 }
 
-void Main::Refresh() { Id = vehicleSelect->ID; }
+void Main::Refresh() {
+    Id = vehicleSelect->ID;
+    if (const Ref<CarModificationSync> car = OnShownCar<CarModificationSync>()) tempraAnim = car->Bagaj;
+}
 
 void Main::guncelle() {
     Invoke([this] { Refresh(); }, 1);
@@ -44,7 +48,31 @@ void Main::guncelle() {
 
 void Main::SaveModifiye() { TellShownCar(&Yeni_Modifiye::Save); }
 
-void Main::SetTrunk(bool open) {
-    const auto car = OnShownCar<CarModificationSync>();
-    if (car && car->Bagaj) car->Bagaj->SetBool("KiaBagaj", open);
+void Main::OpenTrunk(bool open) {
+    if (tempraAnim) tempraAnim->SetBool("KiaBagaj", open);
 }
+
+void Main::CloseUp(int index) {
+    for (int each = 0; each < std::ssize(cameras); ++each) cameras[each]->SetEnabled(each == index);
+}
+
+void Main::SetSteer() {
+    const Ref<Yeni_Modifiye> car = OnShownCar<Yeni_Modifiye>();
+    const std::string name = car ? car->Owner().name : "";
+    if (name == "Kavor_Suslu 2(Clone)0" || Id == 5)
+        cameras[0]->Owner().SetPose(kavor_Pos->GetPose());
+    else if (name == "Delvo_131(Clone)0")
+        cameras[0]->Owner().SetPose(delvo131_Pos->GetPose());
+    CloseUp(0);
+}
+
+Solvar_ShowroomCamera& Main::ShowOrbit(int closeUpsOff) {
+    for (int each = 0; each < closeUpsOff; ++each) cameras[each]->SetEnabled(false);
+    cameraBakis->SetEnabled(true);
+    return *orbit;
+}
+
+void Main::SetHorizontal(float value) { ShowOrbit(5).orbitX = value; }
+void Main::SetVertical(float value) { ShowOrbit(5).orbitY = value; }
+void Main::SetDistancee(float value) { ShowOrbit(5).distance = value; }
+void Main::ToggleAutoRotation(bool state) { orbit->orbitingNow = state; }

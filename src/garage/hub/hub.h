@@ -4,6 +4,7 @@
 #include "tuning/tuning_widgets.h"
 
 namespace platform {
+class Animator;
 class Camera;
 class Solvar_ShowroomCamera;
 }  // namespace platform
@@ -18,42 +19,41 @@ public:
     Ref<VehicleSelect> vehicleSelect;
     Ref<Solvar_ShowroomCamera> orbit;
 
-    std::vector<Ref<Object>> kapanacaklar;  ///< "those to close"
-
-    /// "Update": one more refresh, a second from now.
+    void Exit() { Engine::Current().RequestQuit(); }
+    /// Catches up with the showroom, as it does every second.
+    void Refresh();
+    /// "Update": does so once more, a second from now.
     void guncelle();
+    void SaveModifiye();
+    // "Open the rear", and shut it: the trunk of the car on show.
+    void arkayiAc() { OpenTrunk(true); }
+    void arkayiKapat() { OpenTrunk(false); }
+
+    // Panels.
+    std::vector<Ref<Object>> kapanacaklar;  ///< "those to be closed"
     void SetTrue(Ref<Object> object) { object->SetActive(true); }
     void ToggleObject(Ref<Object> object) { object->SetActive(!object->ActiveSelf()); }
-    /// Hides all of `kapanacaklar`.
     void SetFalse() { SetActive(kapanacaklar, false); }
-    void Exit() { Engine::Current().RequestQuit(); }
 
-    /// Has the car on show read its stored parts.
-    void SaveModifiye();
-    // "Open the back" and "close the back": the trunk of the car on show.
-    void arkayiAc() { SetTrunk(true); }
-    void arkayiKapat() { SetTrunk(false); }
-
-    // The views of the car.
-    Ref<Camera> cameraBakis;              ///< the orbit's
-    std::array<Ref<Camera>, 8> cameras;   ///< the cabin's details, in the order of the operations below
-    Ref<Object> kavor_Pos, delvo131_Pos;  ///< where two models have their steering wheel seen from; optional
-    void ToggleAutoRotation(bool state);
-    /// "The other one": back to the orbit.
-    void diger();
-    // Each goes back to the orbit, and moves it.
-    void SetHorizontal(float degrees);
-    void SetVertical(float degrees);
-    void SetDistancee(float metres);
-    // The steering wheel, door speakers, tape deck, seats, three gauge sets and floor mats.
+    // Cameras.
+    Ref<Camera> cameraBakis;              ///< the orbit view
+    std::array<Ref<Camera>, 8> cameras;   ///< close-ups in the cabin, in the order of the operations below
+    Ref<Object> kavor_Pos, delvo131_Pos;  ///< whence two models' steering wheels are seen
     void SetSteer();
-    void SetOnHoparlor() { ShowDetail(1); }
-    void SetTeyip() { ShowDetail(2); }
-    void SetKoltuk() { ShowDetail(3); }
-    void SetSaat() { ShowDetail(4); }
-    void SetSaat1() { ShowDetail(5); }
-    void SetSaat_2() { ShowDetail(6); }
-    void SetPaspas() { ShowDetail(7); }
+    void SetOnHoparlor() { CloseUp(1); }
+    void SetTeyip() { CloseUp(2); }
+    void SetKoltuk() { CloseUp(3); }
+    void SetSaat() { CloseUp(4); }
+    void SetSaat1() { CloseUp(5); }
+    void SetSaat_2() { CloseUp(6); }
+    void SetPaspas() { CloseUp(7); }
+    /// "The other": back to the orbit view.
+    void diger() { ShowOrbit(8); }
+    // These steer the orbit view, and switch off the first five close-ups.
+    void SetHorizontal(float value);
+    void SetVertical(float value);
+    void SetDistancee(float value);
+    void ToggleAutoRotation(bool state);
 
     // Paint and skin. These act on the car on show.
     std::string skinAddress;            ///< of the folder that skins come from; empty switches downloads off
@@ -104,8 +104,9 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void Refresh();
-    void SetTrunk(bool open);
-    void ShowOrbit(std::size_t detailsToClose);
-    void ShowDetail(std::size_t view);
+    void OpenTrunk(bool open);
+    void CloseUp(int index);
+    Solvar_ShowroomCamera& ShowOrbit(int closeUpsOff);
+
+    Ref<Animator> tempraAnim;  ///< the shown car's trunk
 };

@@ -2,45 +2,44 @@
 
 #include <map>
 
-#include "garage/parts/item_type.h"
 #include "platform/prelude.h"
 
 namespace platform {
-class Widget;
+class Button;
 }
 class VehicleSelect;
 class Yeni_Modifiye;
 
-/// The "vehicle checker": it decides what the customise screen offers for the car on show.
+/// "Vehicle inspector": decides what the customise menu offers for the car on show.
 class Arac_Denetleyici : public Component {
 public:
-    std::map<std::string_view, std::vector<Ref<Widget>>> buttons;  ///< by the flag of the rule that governs them
-    PerPart<std::vector<Ref<Object>>> options;                     ///< the variants' buttons
-    Ref<Object> vekrinSuspan, hexelSuspan, solvarSuspan;           ///< each kind of car's suspension panel; optional
+    std::map<std::string_view, Ref<Button>> buttons;  ///< by the name of their flag in the rule table
+    /// The option buttons of rims, spoilers, hoods, grilles, mud flaps and mirrors.
+    std::vector<Ref<Object>> ringSayisi, spoilerSayisi, kaputSayisi, panjurSayisi, KarlikSayi, AynaKSayi;
+    Ref<Object> vekrinSuspan, hexelSuspan, solvarSuspan;  ///< each kind's tuning panel
     Ref<Object> skinModifiye_Button;
 
     Ref<Yeni_Modifiye> yeniModifiye;  ///< of the car on show
     int ID = 0;
 
-    /// Shows as many options as the car has, and applies its rules.
+    /// Shows as many options as the car has, and applies its row of the table.
     void UpdateCar_ID();
-    /// "Change vehicle": makes the buttons pressable or not. An id that has no rules changes nothing.
+    /// "Change vehicle": applies that row, if there is one.
     void AracDegistir(int aracID);
-    /// Shows the suspension panel and the skin button that suit the kind of car. It also runs by itself.
+    /// Shows the tuning panel and the skin button that suit the car's kind.
     void InvokeUpdate();
 
 private:
     void Start() override;
     bool FindCar();
-    void Offer(Ref<Object> suspension, bool skin);
 };
 
-/// "Check the modifications": the older rule, which knows the first three cars only.
+/// The older rule, which knows three cars.
 class modifiye_denetle : public Component {
 public:
     Ref<VehicleSelect> vehicleSelect;
-    Ref<Widget> teyip, farlar, paspas, şapka, egzoz, frontPanjur;
     int ID = 0;
+    Ref<Button> teyip, farlar, paspas, şapka, egzoz, frontPanjur;
 
     void UpdateCar_ID();
 };

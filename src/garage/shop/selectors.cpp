@@ -1,45 +1,78 @@
 #include "garage/shop/selectors.h"
 
 #include "garage/hub/shown_car.h"
+#include "garage/parts/part_items.h"
+#include "garage/parts/part_slots.h"
+#include "garage/shop/menu_rules.h"
 #include "online/sync/modification_sync.h"
 #include "platform/kits/solvar_camera.h"
 #include "platform/physics/character_controller.h"
+#include "platform/store/preferences.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "world/driver/car_player.h"
 
-namespace {
-
-template <class... Selectors>
-constexpr std::array kAdders{+[](Object& panel) -> Ref<PartSelector> { return panel.Add<Selectors>(); }...};
-
-/// In the order of ItemType.
-constexpr auto kSelectors =
-    kAdders<T_RingSelection, T_RoofSelection, T_SpoilerSelection, T_FrontBumperSelection, T_FrontPanjurSelection,
-            T_SteerSelection, T_IcHoparlorSelection, T_TeyipSelection, T_KoltukSelection, T_ArkaHoparlorSelection,
-            T_FrontKaputSelection, T_RearBumperSelection, T_SaatSelection, T_SaatSelection_1, T_SaatSelection_2,
-            T_EgzozSelection, T_ArkaAntenSelection, T_PaspasSelection, T_YanCamSelection, T_OnAntenSelection,
-            T_SapkaSelection, T_FarSelection, T_VitesSelection_1, T_KarlikSelection, T_AynaSelection, T_GogusSelection,
-            T_KarakterElbise_Selection>;
-static_assert(kSelectors.size() == kParts.size());
-
-}  // namespace
-
-Ref<PartSelector> AddSelector(Object& panel, ItemType type) {
-    return kSelectors[static_cast<std::size_t>(type)](panel);
+Variants& VariantsOf(Yeni_Modifiye& car, ItemType type) {
+    const Ref<T_IcHoparlor> speakers = car.Owner().Get<T_IcHoparlor>();
+    return speakers && type == speakers->type ? speakers->variants : car.slots[type];
 }
 
+void PartSelector::OnEnable() { UpdateLocks(); }
+
+void PartSelector::Start() {
+    for (const T_Shop::Offer& offer : tShop->offers[type]) offer.priceText->SetText(std::to_string(offer.price));
+    backButton->onClick.Subscribe(this, &PartSelector::Revert);
+}
+
+bool PartSelector::Owns(int id) const { return Prefs().GetInt(LockKey(car->carID, type, id)) == kOwned; }
+
+void PartSelector::UpdateLocks() {
+    car = OnShownCar<Yeni_Modifiye>();
+    if (!car) return;
+    Id = std::max(VariantsOf(*car, type).Shown(), 0);
+    for (int id = 0; const T_Shop::Offer& offer : tShop->offers[type]) offer.lock->SetActive(!Owns(id++));
+}
+
+void PartSelector::Select(int id) {
+    if (!car) return;
+    VariantsOf(*car, type).ShowOnly(Id = id);
+    tShop->ShowWindow(!Owns(id));
+    if (Owns(id)) return Prefs().SetInt(IdKey(car->carID, type), id);
+    tShop->carID = car->carID;
+    tShop->itemID = id;
+    tShop->itemType = type;
+}
+
+void PartSelector::StepTo(int id) {
+    Select(id);
+    if (!car || id >= std::ssize(tShop->offers[type]) || tShop->offers[type][id].price != 0) return;
+    tShop->ShowWindow(false);
+    Prefs().SetInt(IdKey(car->carID, type), 0);
+}
+
+void PartSelector::Step(int by) {
+    if (const int count = car ? VariantsOf(*car, type).Count() : 0) StepTo((Id + by + count) % count);
+}
+
+void PartSelector::Revert() {
+    if (car && !Owns(Id)) VariantsOf(*car, type).ShowOnly(Id = StoredVariant(car->carID, type));
+}
+
+void T_KarakterElbise_Selection::FindYeniModifiye() { KarakterElbise = arac_Denetleyici->yeniModifiye; }
+
 void T_KarakterElbise_Selection::KarakterSandalye() {
+    if (!KarakterElbise) return;
     solvarCam->target = camPos;
     solvarCam->distance = 2;
-    const auto car = OnShownCar<Car_Player>();
-    if (!car || !car->FPS_KARAKTER) return;
-    car->FPS_KARAKTER->Get<CharacterController>()->SetEnabled(false);
-    car->FPS_KARAKTER->SetActive(true);
-    car->FPS_KARAKTER->SetPose(SandalyePos->GetPose());
-    TellShownCar(&CarModificationSync::SingleoturClicked);
+    Object& driver = *KarakterElbise->Owner().Get<Car_Player>()->FPS_KARAKTER;
+    driver.Get<CharacterController>()->SetEnabled(false);
+    driver.SetActive(true);
+    driver.SetPose(SandalyePos->GetPose());
+    KarakterElbise->Owner().Get<CarModificationSync>()->SingleoturClicked();
 }
 
 void T_KarakterElbise_Selection::ArabayDon() {
     solvarCam->target = arabaPos;
     solvarCam->distance = 8;
-    if (const auto car = OnShownCar<Car_Player>()) SetActive({car->FPS_KARAKTER}, false);
+    if (KarakterElbise) KarakterElbise->Owner().Get<Car_Player>()->FPS_KARAKTER->SetActive(false);
 }

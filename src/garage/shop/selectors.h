@@ -1,129 +1,139 @@
 #pragma once
 
-// The selector of each kind of part, with the names that its operations go by.
-
-#include "garage/shop/part_selector.h"
+#include "garage/shop/shop.h"
 
 namespace platform {
+class Button;
 class Solvar_ShowroomCamera;
-}
+}  // namespace platform
+class Arac_Denetleyici;
+class Variants;
+class Yeni_Modifiye;
+
+/// On the shop's panel for one kind of part. It tries variants on the car on show: one that the car owns is fitted for
+/// good, and any other is offered in the purchase window.
+class PartSelector : public Component {
+public:
+    explicit PartSelector(ItemType type) : type(type) {}
+
+    const ItemType type;
+    Ref<T_Shop> tShop;
+    Ref<Button> backButton;  ///< its click calls Revert
+    int Id = 0;              ///< the variant on show
+
+    void UpdateLocks();
+    void Select(int id);
+    /// Selects as the arrows do: a free variant needs no buying, and leaves the car stock.
+    void StepTo(int id);
+    void Next() { Step(1); }
+    void Prev() { Step(-1); }
+    /// Takes off a variant that was tried and not bought.
+    void Revert();
+
+private:
+    void OnEnable() override;
+    void Start() override;
+    void Step(int by);
+    bool Owns(int id) const;
+
+    Ref<Yeni_Modifiye> car;
+};
+
+/// A car's variants of a kind of part.
+Variants& VariantsOf(Yeni_Modifiye& car, ItemType type);
 
 template <ItemType Type>
 struct SelectorOf : PartSelector {
+    static constexpr ItemType kType = Type;
     SelectorOf() : PartSelector(Type) {}
 };
 
-/// Rims.
+// One for each kind of part, some with their own names for the operations.
+using T_SteerSelection = SelectorOf<ItemType::Steer>;
+using T_IcHoparlorSelection = SelectorOf<ItemType::IcHoparlor>;
+using T_KoltukSelection = SelectorOf<ItemType::Koltuk>;
+using T_ArkaHoparlorSelection = SelectorOf<ItemType::ArkaHoparlor>;
+using T_RearBumperSelection = SelectorOf<ItemType::RearBumper>;
+using T_SaatSelection = SelectorOf<ItemType::Saat>;
+using T_SaatSelection_1 = SelectorOf<ItemType::Saat1>;
+using T_SaatSelection_2 = SelectorOf<ItemType::Saat2>;
+using T_EgzozSelection = SelectorOf<ItemType::Egzoz>;
+using T_VitesSelection_1 = SelectorOf<ItemType::Vites>;
+
 struct T_RingSelection : SelectorOf<ItemType::Ring> {
     void SelectRing(int id) { Select(id); }
 };
-/// The roof.
 struct T_RoofSelection : SelectorOf<ItemType::Roof> {
     void SelectRoof(int id) { Select(id); }
     void NexRoof() { Next(); }
     void PrevRoof() { Prev(); }
 };
-/// The spoiler.
 struct T_SpoilerSelection : SelectorOf<ItemType::Spoiler> {
     void SelectSpoiler(int id) { Select(id); }
 };
-/// The front bumper.
 struct T_FrontBumperSelection : SelectorOf<ItemType::FrontBumper> {
     void SelectFrontBumper(int id) { Select(id); }
 };
-/// The grille.
 struct T_FrontPanjurSelection : SelectorOf<ItemType::FrontPanjur> {
     void SelectFrontPanjur(int id) { Select(id); }
 };
-/// The steering wheel.
-using T_SteerSelection = SelectorOf<ItemType::Steer>;
-/// The interior speakers.
-using T_IcHoparlorSelection = SelectorOf<ItemType::IcHoparlor>;
-/// The tape deck.
 struct T_TeyipSelection : SelectorOf<ItemType::Teyip> {
     void SelectTeyip() { Select(Id); }
     void NexTeyip() { Next(); }
     void PrevTeyip() { Prev(); }
 };
-/// The seats.
-using T_KoltukSelection = SelectorOf<ItemType::Koltuk>;
-/// The rear speakers.
-using T_ArkaHoparlorSelection = SelectorOf<ItemType::ArkaHoparlor>;
-/// The hood.
 struct T_FrontKaputSelection : SelectorOf<ItemType::FrontKaput> {
     void SelectFrontKaput(int id) { Select(id); }
 };
-/// The rear bumper.
-using T_RearBumperSelection = SelectorOf<ItemType::RearBumper>;
-/// The first gauge set.
-using T_SaatSelection = SelectorOf<ItemType::Saat>;
-/// The second gauge set.
-using T_SaatSelection_1 = SelectorOf<ItemType::Saat1>;
-/// The third gauge set.
-using T_SaatSelection_2 = SelectorOf<ItemType::Saat2>;
-/// The exhaust.
-using T_EgzozSelection = SelectorOf<ItemType::Egzoz>;
-/// The rear antenna.
 struct T_ArkaAntenSelection : SelectorOf<ItemType::arkaAnten> {
     void SelectRoof(int id) { Select(id); }
     void NextArkaAnten() { Next(); }
     void PrevArkaAnten() { Prev(); }
 };
-/// The floor mats.
 struct T_PaspasSelection : SelectorOf<ItemType::paspas> {
     void SelectRoof(int id) { Select(id); }
     void NextArkaAnten() { Next(); }
     void PrevArkaAnten() { Prev(); }
 };
-/// The side windows.
 struct T_YanCamSelection : SelectorOf<ItemType::yanCam> {
     void SelectTeyip() { Select(Id); }
     void NexyanCam() { Next(); }
     void PrevyanCam() { Prev(); }
 };
-/// The front antenna.
 struct T_OnAntenSelection : SelectorOf<ItemType::önAnten> {
     void SelectRoof(int id) { Select(id); }
     void NextönAnten() { Next(); }
     void PrevRoof() { Prev(); }
 };
-/// The driver's hat.
 struct T_SapkaSelection : SelectorOf<ItemType::şapka> {
     void SelectRoof(int id) { Select(id); }
     void Nextşapka() { Next(); }
     void PrevRoof() { Prev(); }
 };
-/// The headlights.
 struct T_FarSelection : SelectorOf<ItemType::far> {
     void SelectFar(int id) { Select(id); }
 };
-/// The gear knob.
-using T_VitesSelection_1 = SelectorOf<ItemType::Vites>;
-/// The mud flaps.
 struct T_KarlikSelection : SelectorOf<ItemType::Karlik> {
     void SelectKarlik(int id) { Select(id); }
 };
-/// The mirrors.
 struct T_AynaSelection : SelectorOf<ItemType::Ayna> {
     void SelectAyna(int id) { Select(id); }
 };
-/// The dashboard trim.
 struct T_GogusSelection : SelectorOf<ItemType::Gogus> {
     void SelectGogus(int id) { Select(id); }
 };
 
-/// The driver's outfit, which is tried on beside the car.
+/// The outfit's, which seats the driver beside the car to show it.
 struct T_KarakterElbise_Selection : SelectorOf<ItemType::KarakterElbise> {
+    Ref<Arac_Denetleyici> arac_Denetleyici;
+    Ref<Yeni_Modifiye> KarakterElbise;
+    Ref<Object> SandalyePos, camPos, arabaPos;  ///< the stool; what the camera looks at there, and at the car
     Ref<Solvar_ShowroomCamera> solvarCam;
-    Ref<Object> SandalyePos;       ///< where the stool stands
-    Ref<Object> camPos, arabaPos;  ///< what the camera looks at: the driver, and the car
 
     void SelectKarakterElbise(int id) { Select(id); }
-    /// "Character, stool": seats the driver there, and brings the camera close.
+    void FindYeniModifiye();
+    /// "Character, chair": seats the driver, and looks there.
     void KarakterSandalye();
-    /// "Return to the car": hides the driver again.
+    /// "Back to the car".
     void ArabayDon();
 };
-
-/// Gives a panel the selector of that kind of part.
-Ref<PartSelector> AddSelector(Object& panel, ItemType type);

@@ -5,29 +5,23 @@
 #include "platform/audio/audio_source.h"
 #include "platform/store/preferences.h"
 
-bool OwnsPart(int carID, ItemType type, int variant) { return Prefs().GetInt(LockKey(carID, type, variant)) == kOwned; }
-
-void T_Shop::Awake() { tMoney = FindComponent<T_Money>(); }
+void T_Shop::Start() { tMoney = FindComponent<T_Money>(); }
 
 void T_Shop::Update() { carID = vehicleselect->ID; }
 
 void T_Shop::BuyItem() {
-    const Shelf& shelf = shelves[itemType];
-    if (itemID < 0 || itemID >= std::ssize(shelf.prices)) return tMoney->PlayAudio(1);
-    if (tMoney->totalMoney < shelf.prices[itemID]) return Refuse();
-
-    tMoney->ChangeMoney(-shelf.prices[itemID]);
+    if (itemID < 0 || itemID >= std::ssize(offers[itemType])) return tMoney->PlayAudio(1);
+    const Offer& offer = offers[itemType][itemID];
+    if (tMoney->totalMoney < offer.price) {
+        tMoney->PlayAudio(1);
+        return tMoney->showOfferWindow->SetActive(true);
+    }
+    // The wallet saves as it changes, so the part is written first and both are kept together.
     Prefs().SetInt(LockKey(carID, itemType, itemID), kOwned);
     Prefs().SetInt(IdKey(carID, itemType), itemID);
-    SetActive({shelf.locks[itemID]}, false);
+    tMoney->ChangeMoney(-offer.price);
+    offer.lock->SetActive(false);
     tMoney->PlayAudio(0);
     boxSound->Play();
     ShowWindow(false);
-    Bought.SafeInvoke();
-}
-
-void T_Shop::Refuse() {
-    tMoney->PlayAudio(1);
-    tMoney->showOfferWindow->SetActive(true);
-    ShowWindow(true);
 }

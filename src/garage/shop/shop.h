@@ -10,38 +10,32 @@ class Text;
 class T_Money;
 class VehicleSelect;
 
-bool OwnsPart(int carID, ItemType type, int variant);
-
-/// The purchase window of the parts shop. A selector fills in the pending purchase and opens it.
+/// The parts shop's purchase window, and its price lists.
 class T_Shop : public Component {
 public:
-    /// One kind of part, by variant. Prices are the same for every car.
-    struct Shelf {
-        std::vector<int> prices;
-        std::vector<Ref<Object>> locks;  ///< shown while the variant is not owned
-        std::vector<Ref<Text>> priceTexts;
+    struct Offer {
+        int price = 0;
+        Ref<Object> lock;  ///< shown while the car does not own the variant
+        Ref<Text> priceText;
     };
 
-    PerPart<Shelf> shelves;
     Ref<Object> shopWindow;
     Ref<AudioSource> boxSound;
     Ref<VehicleSelect> vehicleselect;
+    PerPart<std::vector<Offer>> offers;  ///< by variant; the same for every car
 
     // The pending purchase.
-    int carID = 0;
+    int carID = 0;  ///< follows the showroom
     int itemID = 0;
     ItemType itemType = ItemType::Ring;
 
-    Event<> Bought;
-
     void ShowWindow(bool state) { shopWindow->SetActive(state); }
-    /// Pays for the pending variant and stores it as owned and worn. A short balance gets the wallet's offer instead.
+    /// Pays for the pending variant, and stores it as owned and fitted. A short balance leaves the window open.
     void BuyItem();
 
 private:
-    void Awake() override;
+    void Start() override;
     void Update() override;
-    void Refuse();
 
     Ref<T_Money> tMoney;
 };

@@ -3,14 +3,17 @@
 #include "platform/prelude.h"
 #include "platform/scene/loading.h"
 
-/// A plain menu, which loads a scene by name behind an overlay.
+/// Loads a scene by its name, behind an overlay.
 class MainMenu : public Component {
 public:
     Ref<Object> Loading;
 
-    void LoadLevel(std::string_view name) {
+    void LoadLevel(const std::string& name) {
         Loading->SetActive(true);
         The<Library>().LoadScene(name);
     }
     void Exit() { Engine::Current().RequestQuit(); }
 };
+
+/// Marks a settings screen, and does nothing.
+struct Settings : Component {};
