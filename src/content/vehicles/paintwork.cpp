@@ -1,5 +1,7 @@
 #include "content/vehicles/paintwork.h"
 
+#include <map>
+
 #include "content/shapes/mesh_builder.h"
 #include "content/vehicles/body/shape.h"
 #include "content/vehicles/palette.h"
@@ -112,13 +114,24 @@ void DrawCarLeds(MeshBuilder& m, const BodyShape& shape) {
     }
 }
 
-void AddLeds(Body& body) {
+MeshPtr LedStrips(const BodyShape* shape) {
     MeshBuilder m;
-    if (body.shape)
-        DrawCarLeds(m, *body.shape);
+    if (shape)
+        DrawCarLeds(m, *shape);
     else
         m.Mirrored([&] { m.Capsule({0.19f, 0.27f, -0.3f}, {0.19f, 0.27f, 0.3f}, 0.012f, 5); });
-    AddApplier<colorLedler>(body, {{AddGlow(body, "LED strips", m.Finish(), {})}});
+    return m.Finish();
+}
+
+/// Finding the skin under a strip is slow, so bodies of one shape share theirs.
+struct LedMeshes : Service {
+    std::map<std::shared_ptr<const BodyShape>, MeshPtr> byShape;
+};
+
+void AddLeds(Body& body) {
+    MeshPtr& strips = The<LedMeshes>().byShape[body.shape];
+    if (!strips) strips = LedStrips(body.shape.get());
+    AddApplier<colorLedler>(body, {{AddGlow(body, "LED strips", strips, {})}});
 }
 
 /// A pool of light on the ground, which fades out around the vehicle.
