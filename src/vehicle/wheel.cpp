@@ -114,7 +114,7 @@ void Wheel::ApplyBrake() {
 }
 
 void Wheel::ResistRoll() {
-    const Ref<Rigidbody> body = WheelCollider->AttachedBody();
+    const Ref<Rigidbody> body = Vehicle->RB;
     if (!IsGrounded() || !AntiRollWheel || !body) return;
     // The partner is read from its collider, so that it makes no difference which of the two steps first.
     const float partner = AntiRollWheel->IsGrounded() ? AntiRollWheel->WheelCollider->Compression() : 0;

@@ -3,11 +3,13 @@
 #include "content/figures/moves.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/body_ik.h"
+#include "platform/render/camera.h"
 
 namespace content {
 namespace {
 
 constexpr float kFarthestGrip = 45;  ///< degrees; beyond it the wheel slides through the hands
+constexpr float kStillBeyond = 40;   ///< metres from the camera, where nobody can see a driver move
 constexpr float kSeatedScale = 0.94f;
 constexpr Vec3 kPedalToAnkle{0, 0.03f, -0.13f};
 
@@ -22,7 +24,13 @@ private:
         ik->Pass.Subscribe(this, &DriverLimbs::Place);
     }
 
+    void Update() override {
+        const Ref<Camera> camera = Camera::Main();
+        animator->poses = !seated || !camera || Distance(camera->Owner().Position(), Owner().Position()) < kStillBeyond;
+    }
+
     void Place() {
+        seated = true;
         turn = MoveTowards(
             turn,
             Clamp(DeltaAngle(0, EulerAngles(cabin.steeringWheel->LocalRotation()).z), -kFarthestGrip, kFarthestGrip),
@@ -67,6 +75,7 @@ private:
     Ref<BodyIk> ik;
     Ref<Object> control;  ///< what the right hand last left the wheel for
     float turn = 0, reach = 0, foot = 0;
+    bool seated = false;
 };
 
 }  // namespace

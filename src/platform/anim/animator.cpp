@@ -54,17 +54,19 @@ void Animator::OnEnable() {
 void Animator::Advance(float seconds) {
     if (!moving && !alwaysPoses) return;
     std::vector<AnimationEvent> events;
-    Rig::Posture posture = rig->Rest();
-    for (LayerPlayer& layer : layers) {
-        layer.Advance(seconds, events);
-        layer.Overlay(*rig, posture);
-    }
-    moving = !std::ranges::all_of(layers, &LayerPlayer::Settled);
-    rig->Apply(posture);
+    for (LayerPlayer& layer : layers) layer.Advance(seconds, events);
     const Ref<Animator> self = this;
-    Posed.SafeInvoke();
+    if (poses) ApplyPosture();
     for (const AnimationEvent& event : events)
         if (self) EventPassed.SafeInvoke(event);
+}
+
+void Animator::ApplyPosture() {
+    Rig::Posture posture = rig->Rest();
+    for (LayerPlayer& layer : layers) layer.Overlay(*rig, posture);
+    moving = !std::ranges::all_of(layers, &LayerPlayer::Settled);
+    rig->Apply(posture);
+    Posed.SafeInvoke();
 }
 
 }  // namespace platform

@@ -30,6 +30,7 @@ public:
 
     std::shared_ptr<const AnimatorGraph> graph;  ///< read on waking; with none, only parameters are kept
     float speed = 1;
+    bool poses = true;  ///< off for what cannot be seen: states and events go on, but the objects are left alone
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
@@ -55,6 +56,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void Advance(float seconds);
+    void ApplyPosture();
 
     std::map<std::string, float, std::less<>> parameters;
     std::unique_ptr<Rig> rig;
