@@ -18,7 +18,8 @@ void DrawEngine(MeshBuilder& m) {
 }
 
 void DrawAncillaries(MeshBuilder& m, const BodyShape& shape, float front) {
-    const float wall = shape.WellWall(), top = shape.style.tub.TopAt(wall, front) - 0.06f;
+    const float wall = std::min(shape.WellWall(), shape.style.tub.HalfWidthAt(1, front) - 0.06f);
+    const float top = shape.style.tub.TopAt(wall, front) - 0.06f;
     m.Use(kMatte, kSteel.Shaded(0.4f)).Box({0, top - 0.14f, front}, {wall * 1.2f, 0.28f, 0.05f});
     m.Tint(kPlastic).Box({wall - 0.1f, top - 0.09f, front - 0.18f}, {0.16f, 0.18f, 0.22f});
     m.Tint(Color::Hex(0xC8281E)).Box({wall - 0.1f, top, front - 0.11f}, {0.03f, 0.025f, 0.03f});
