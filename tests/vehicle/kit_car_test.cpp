@@ -203,6 +203,17 @@ TEST_F(KitCar, RepairBringsBackAllThatWasWrecked) {
     EXPECT_NEAR(vehicle->Position().x, 0, 0.5f);
 }
 
+TEST_F(KitCar, AnInstantRepairTakesOverFromASmoothOne) {
+    HitTheWall(16);
+    Place({});
+    Tap(Key::F2);
+    Run(0.1f);
+    ASSERT_TRUE(chassis->isKinematic);
+    vehicle->Get<VehicleDamageController>()->ForceRestoreCar();
+    EXPECT_FALSE(chassis->isKinematic);
+    EXPECT_EQ(Dead<DamageableObject>(), 0);
+}
+
 TEST_F(KitCar, ATrailerFollowsBrakesAndLightsUntilUnhitched) {
     const Ref<TrailerController> trailer = FindComponent<TrailerController>();
     Place(kTrailer + kForward * 4.7f);

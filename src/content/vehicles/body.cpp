@@ -115,7 +115,6 @@ private:
         body.rearWindowText = TextAt("RearWindowText");
         body.hitch = Named("Hitch");
         body.engine = Named("Engine");
-        body.rigid.push_back(body.engine);
         for (float x : model.shape->style.exhausts)
             body.exhausts.push_back(body.root->AddChild("Tailpipe", TailpipeTip(*model.shape, x), Euler(0, 180, 0)));
     }

@@ -131,7 +131,7 @@ struct Body {
     std::vector<BodyWheel> wheels;  ///< left then right, from the front axle back
     std::vector<FittedPiece> fittings;
     BodyCabin cabin;
-    std::vector<Ref<Object>> rigid;  ///< these and all below them should never dent: wheels, cabin, engine
+    std::vector<Ref<Object>> rigid;  ///< these and all below them should never dent: wheels, cabin
 
     std::vector<TextPlace> plates;
     TextPlace frontWindowText;

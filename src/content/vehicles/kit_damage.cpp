@@ -112,7 +112,7 @@ void AddKitDamage(Torvik::CarController& car, const Body& body) {
     for (const Ref<Torvik::Wheel>& wheel : car.Wheels) SpareFromDents(*damage, &wheel->Owner());
 
     car.EngineDamageableObject = body.engine->Add<Torvik::DamageableObject>();
-    car.EngineDamageableObject->Health = 30;
+    car.EngineDamageableObject->Health = 18;
     for (const Ref<Object>& pane : body.glass) pane->Add<Torvik::GlassDO>()->Health = 2;
     LoosenBumper(body.frontBumper);
     LoosenBumper(body.rearBumper);

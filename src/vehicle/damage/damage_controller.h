@@ -125,6 +125,8 @@ private:
     void MoveParts(const Blow& blow);
     void LoosenParts(const Blow& blow);
 
+    /// Abandons a smooth repair that is under way, and lets the vehicle down.
+    void StopRepair();
     Routine SmoothRestoreCar();
     Routine ChangeRigidbody();
     Routine MorphBack();
@@ -138,6 +140,7 @@ private:
     std::deque<DamageData> DamageQueue;
     Vec3 LocalCenterPoint{};
     float InitialMass = 0;
+    bool IsLifted = false;  ///< held in the air by a smooth repair
     bool NeedFinalizeInThisFrame = false;
 };
 

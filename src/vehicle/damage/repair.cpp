@@ -20,7 +20,7 @@ void RestoreAll(const auto& parts) {
 
 void VehicleDamageController::RestoreCar() {
     if (!IsInited) return;
-    StopAllRoutines();
+    StopRepair();
     if (SmoothMeshRestore)
         StartRoutine(SmoothRestoreCar());
     else
@@ -29,6 +29,8 @@ void VehicleDamageController::RestoreCar() {
 }
 
 void VehicleDamageController::ForceRestoreCar() {
+    if (!IsInited) return;
+    StopRepair();
     if (MoveCarWhileRestoring) {
         const Pose lifted = RepairPose(*RB());
         RB()->SetPosition(lifted.position);
@@ -40,11 +42,16 @@ void VehicleDamageController::ForceRestoreCar() {
     RB()->mass = InitialMass;
 }
 
+void VehicleDamageController::StopRepair() {
+    StopAllRoutines();
+    if (std::exchange(IsLifted, false)) RB()->isKinematic = false;
+}
+
 Routine VehicleDamageController::SmoothRestoreCar() {
     RB()->mass = InitialMass;
     RB()->velocity = RB()->angularVelocity = {};
     if (MoveCarWhileRestoring) {
-        RB()->isKinematic = true;
+        RB()->isKinematic = IsLifted = true;
         const Task lift = StartRoutine(ChangeRigidbody());
         co_await lift;
     }
@@ -56,7 +63,7 @@ Routine VehicleDamageController::SmoothRestoreCar() {
     const Task morph = StartRoutine(MorphBack());
     co_await morph;
     FinishRepair();
-    RB()->isKinematic = false;
+    RB()->isKinematic = IsLifted = false;
 }
 
 Routine VehicleDamageController::ChangeRigidbody() {
