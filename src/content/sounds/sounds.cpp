@@ -57,4 +57,6 @@ const EngineSound& EngineSoundOf(std::string_view type) {
     return Cached(shelf.engines, shelf.engineData, type, MakeEngine);
 }
 
+bool HasEngineSound(std::string_view type) { return The<SoundShelf>().engineData[type].Exists(); }
+
 }  // namespace content

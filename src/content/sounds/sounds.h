@@ -25,5 +25,6 @@ struct EngineSound {
 
 /// `type` is one of data/sounds/engines.toml: four, sporty_four, six, v8, diesel, truck, tractor or bike.
 const EngineSound& EngineSoundOf(std::string_view type);
+bool HasEngineSound(std::string_view type);
 
 }  // namespace content

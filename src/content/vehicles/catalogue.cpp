@@ -1,5 +1,9 @@
 #include "content/vehicles/catalogue.h"
 
+#include <filesystem>
+
+#include "content/sounds/sounds.h"
+#include "content/vehicles/bike/bike_body.h"
 #include "platform/core/data_file.h"
 #include "platform/store/preferences.h"
 
@@ -11,29 +15,49 @@ struct LoadedCatalogue : Service {
         ReadCatalogue(DataNode::Load("vehicles/models.toml"), DataNode::Load("vehicles/classes.toml"));
 };
 
+std::string ReadStyle(const DataNode& entry) {
+    const std::string style = entry["body"].String();
+    if (style != kBikeStyle && !std::filesystem::exists(DataPath("bodies/" + style + ".toml")))
+        entry["body"].Fail("is not one of the body styles");
+    if ((style == kBikeStyle) != (entry["kind"].String() == "bike")) entry["kind"].Fail("does not suit the body");
+    return style;
+}
+
 BodySpec ReadBody(const DataNode& entry) {
     const auto size = [&](const char* key, float min, float max) {
         return entry[key] ? entry[key].Float(min, max) : 0;
     };
-    return {.style = entry["body"].String(),
+    return {.style = ReadStyle(entry),
             .length = size("length", 1.5f, 16),
             .width = size("width", 0.5f, 3),
             .height = size("height", 0.9f, 4.5f),
-            .wheelbase = size("wheelbase", 1, 10),
+            .wheelbase = size("wheelbase", 1, entry["length"].FloatOr(10)),
             .wheelRadius = size("wheel_radius", 0.2f, 1),
             .paint = entry["colour"].Colour()};
 }
 
+std::vector<Vec2> ReadTorqueCurve(const DataNode& curve) {
+    std::vector<Vec2> points;
+    for (const DataNode& item : curve.Items()) {
+        const Vec2 point = item.Vector2();
+        if (point.y < 0 || point.y > 1) item.Fail("needs a share of the torque between 0 and 1");
+        if (!points.empty() && point.x <= points.back().x) item.Fail("needs higher revs than the point before");
+        points.push_back(point);
+    }
+    if (points.size() < 2) curve.Fail("needs two points or more");
+    return points;
+}
+
 EngineSpec ReadEngine(const DataNode& entry) {
     const float idle = entry["idle"].Float(300, 2000);
-    if (entry["curve"].Points().size() < 2) entry["curve"].Fail("needs two points or more");
+    if (!HasEngineSound(entry["sound"].String())) entry["sound"].Fail("is not one of the engine sounds");
     return {.sound = entry["sound"].String(),
             .torque = entry["torque"].Float(5, 5000),
             .idle = idle,
             .redline = entry["redline"].Float(2 * idle, 16000),
             .turbo = entry["turbo"].Bool(),
             .boost = entry["boost"].Bool(),
-            .curve = entry["curve"].Points()};
+            .curve = ReadTorqueCurve(entry["curve"])};
 }
 
 GearboxSpec ReadGearbox(const DataNode& entry) {
@@ -78,15 +102,24 @@ VehicleSpec ReadModel(int id, const DataNode& entry) {
             .suspension = ReadSuspension(entry["suspension"])};
 }
 
+/// A faulty value may be inherited, and then its own place does not tell which vehicle it spoils.
+VehicleSpec ReadEntry(int id, const DataNode& entry, const DataNode& classes) try {
+    const DataNode itsClass = classes[entry["class"].String()];
+    if (!itsClass) entry["class"].Fail("is not one of the classes");
+    return ReadModel(id, entry.Over(itsClass.Over(classes["base"])));
+} catch (const DataError& error) {
+    throw DataError(fmt::format("{} (vehicle {}, {})", error.what(), id, entry["name"].String()));
+}
+
 }  // namespace
 
 std::vector<VehicleSpec> ReadCatalogue(const DataNode& models, const DataNode& classes) {
     std::vector<VehicleSpec> catalogue;
     for (const DataNode& entry : models["vehicle"].Items()) {
-        const DataNode itsClass = classes[entry["class"].String()];
-        if (!itsClass) entry["class"].Fail("is not one of the classes");
-        if (std::ranges::count(catalogue, entry["name"].String(), &VehicleSpec::name)) entry["name"].Fail("is taken");
-        catalogue.push_back(ReadModel(static_cast<int>(catalogue.size()), entry.Over(itsClass.Over(classes["base"]))));
+        const std::string name = entry["name"].String();
+        if (name.empty()) entry["name"].Fail("is empty");
+        if (std::ranges::count(catalogue, name, &VehicleSpec::name)) entry["name"].Fail("is taken");
+        catalogue.push_back(ReadEntry(static_cast<int>(catalogue.size()), entry, classes));
     }
     if (catalogue.empty()) models["vehicle"].Fail("is missing");
     return catalogue;

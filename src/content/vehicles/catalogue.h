@@ -76,7 +76,7 @@ struct VehicleSpec {
 const std::vector<VehicleSpec>& Catalogue();
 /// The model stored as "CarID"; the first when that names none.
 const VehicleSpec& SelectedVehicle();
-/// Throws DataError for a value that is missing or absurd.
+/// Throws DataError, with the file, the vehicle and the key, for a value that is missing or absurd.
 std::vector<VehicleSpec> ReadCatalogue(const DataNode& models, const DataNode& classes);
 
 }  // namespace content
