@@ -8,6 +8,7 @@
 #include "content/vehicles/extras.h"
 #include "content/vehicles/kit_car.h"
 #include "content/vehicles/paintwork.h"
+#include "content/vehicles/traffic_box.h"
 #include "content/vehicles/trailer.h"
 #include "garage/parts/part_slots.h"
 #include "online/sync/vehicle_network.h"
@@ -25,8 +26,11 @@
 namespace content {
 namespace {
 
+constexpr Bounds kWalkerBounds{{-0.3f, 0, -0.3f}, {0.3f, 1.8f, 0.3f}};
+
 void AddPeople(const Body& body, const Figure& driver, Yeni_Modifiye& parts) {
     const Figure walker = AddWalker(*body.root);
+    ShowToTraffic(*walker.root, kWalkerBounds);
     driver.OfferClothes(parts);
     walker.OfferClothes(parts);
     const Ref<Car_Player> player = body.root->Add<Car_Player>();
@@ -90,6 +94,7 @@ void BuildVehicle(Object& root, const VehicleSpec& spec) {
     if (spec.kind != VehicleKind::bike) AddParts(body, *parts);
     AddViews(*vehicle, body);
     Assemble(spec, body);
+    if (spec.kind != VehicleKind::isVekrin) ShowToTraffic(root, body.bounds);
     AddTuners(root, spec.kind);
     AddExtras(spec, body);
 }

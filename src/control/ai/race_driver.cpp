@@ -7,6 +7,7 @@ namespace Torvik {
 namespace {
 
 constexpr float kFollowingGap = 2;  ///< metres
+constexpr float kWaitingSpeed = 1;  ///< m/s; a driver who would go slower behind something stops and waits
 
 }  // namespace
 
@@ -26,8 +27,9 @@ void RaceAIControl::Start() {
 
 void RaceAIControl::Drive() {
     const float speed = SpeedBehindTraffic(SpeedForTurn(AngleTo(TurnPredictionPoint.Position), SpeedLimit));
-    handBrake = false;
-    SetVertical(PedalFor(std::min(SpeedLimit, speed)));
+    // Held at a standstill, the brake pedal would select reverse and drive the car backwards.
+    handBrake = DistanceToAheadCollider < kInfinity && speed < kWaitingSpeed && Car->CurrentSpeed < 2 * kWaitingSpeed;
+    SetVertical(handBrake ? 0 : PedalFor(std::min(SpeedLimit, speed)));
     MoveSideways();
     SteerAt(TargetPoint.Position + CurrentHorizontalOffset * Normalized(Cross(Owner().Up(), TargetPoint.Direction)));
     CheckStuck(Vertical());
@@ -37,8 +39,9 @@ void RaceAIControl::Drive() {
 }
 
 float RaceAIControl::SpeedBehindTraffic(float speed) const {
-    if (!AheadRB) return speed;
-    const float following = Lerp(Length(AheadRB->velocity), speed, RaceAIConfig.Aggressiveness);
+    if (DistanceToAheadCollider == kInfinity) return speed;
+    // Someone on foot has no body, and counts as standing still.
+    const float following = Lerp(AheadRB ? Length(AheadRB->velocity) : 0, speed, RaceAIConfig.Aggressiveness);
     const float room = (DistanceToAheadCollider - kFollowingGap) / RaceAIConfig.ObstacleHitDistance;
     return std::min(speed, Lerp(following, speed, room));
 }

@@ -24,7 +24,7 @@ private:
 
     Torvik::RaceAIConfig RaceAIConfig;
     Ref<Rigidbody> AheadRB;
-    float DistanceToAheadCollider = 0;
+    float DistanceToAheadCollider = kInfinity;
     std::array<RaycastHit, 3> MainHits;        ///< forward from the nose
     std::array<RaycastHit, 2> AdditionalHits;  ///< forward along the flanks
     std::array<Vec3, 3> MainHitPoints;

@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "content/maps/map_plan.h"
+#include "content/vehicles/catalogue.h"
 #include "control/ai/race_driver.h"
 #include "platform/kits/route_navigator.h"
 #include "platform/kits/solvar_car_controller.h"
@@ -68,6 +69,35 @@ TEST_F(City, TrafficKeepsMovingInItsLanes) {
             ASSERT_GT(Length(driver->Owner().Get<Rigidbody>()->velocity), 2);
             ASSERT_TRUE(Near(place, driver->ProgressPoint.Position, 1.8f));
         }
+    }
+}
+
+TEST_F(City, TrafficWaitsBehindEveryKindOfVehicleAndTheWalkerAndThenDrivesOn) {
+    BuildMap();
+    struct Case {
+        int id;
+        float across = 0;
+        bool onFoot = false;
+    };
+    for (const auto [id, across, onFoot] : {Case{0}, {4}, {24}, {25, 0.4f}, {0, 0.4f, true}}) {
+        SCOPED_TRACE(testing::Message() << id << (onFoot ? " on foot" : ""));
+        const Ref<Object> traffic = AddTraffic("City");
+        const auto driver = traffic->GetInChildren<Torvik::RaceAIControl>();
+        const Ref<Rigidbody> car = driver->Owner().Get<Rigidbody>();
+        ASSERT_TRUE(RunUntil([&] { return Length(car->velocity) > 10; }, 30));
+        const Pose ahead{driver->Owner().TransformPoint({across, 0, 32}), driver->Owner().Rotation()};
+        const Ref<Object> vehicle = The<Library>().Instantiate(Catalogue()[id].Address(), onFoot ? Pose{} : ahead);
+        const Ref<Object> obstacle = onFoot ? vehicle->Find("Walker") : vehicle;
+        obstacle->SetActive(true);
+        obstacle->SetPose(ahead);
+
+        const auto gap = [&] { return Distance(car->Position(), ahead.position); };
+        EXPECT_FALSE(RunUntil([&] { return gap() < 2.8f; }, 25));
+        EXPECT_LT(gap(), 15);
+        EXPECT_LT(Distance(obstacle->Position(), ahead.position), 0.3f);
+        vehicle->DestroyNow();
+        EXPECT_TRUE(RunUntil([&] { return gap() < 2; }, 8));
+        traffic->DestroyNow();
     }
 }
 
