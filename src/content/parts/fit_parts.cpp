@@ -4,6 +4,7 @@
 #include <span>
 #include <variant>
 
+#include "content/parts/exhaust_outlets.h"
 #include "content/parts/part_range.h"
 #include "content/parts/tailoring.h"
 #include "content/vehicles/body/model.h"
@@ -143,13 +144,14 @@ Pose RestOf(const Object& object, const Object& root) {
     return {parent.position + parent.rotation * object.LocalPosition(), parent.rotation * object.LocalRotation()};
 }
 
-void Offer(Variants& slot, const FittedPiece& place, const std::shared_ptr<const Socket>& socket) {
+void Offer(Variants& slot, const Body& body, const FittedPiece& place, const std::shared_ptr<const Socket>& socket) {
     const std::vector<PartOffer>& offers = RangeOf(socket->kind.type).variants;
     slot.Add(0, place.stock);
     for (int id = 1; id < std::ssize(offers); ++id) {
         const Ref<Object> object = place.mount->AddChild(offers[id].name);
         object->SetActive(false);
         object->Add<LatePart>(socket, id);
+        if (socket->kind.type == ItemType::Egzoz) LeadExhaustThrough(*object, body, id);
         slot.Add(id, object);
     }
 }
@@ -181,7 +183,7 @@ void AddParts(const Body& body, Yeni_Modifiye& parts) {
     for (const PartKind& kind : kKinds) {
         Variants& slot = kind.type == speakers->type ? speakers->variants : parts.slots[kind.type];
         for (int number = 0; const FittedPiece& place : MountsOf(kind, body, parts))
-            Offer(slot, place,
+            Offer(slot, body, place,
                   std::make_shared<Socket>(kind, number++, RestOf(*place.mount, *body.root), body.shape, materials));
     }
     CountOptions(parts);

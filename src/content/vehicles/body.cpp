@@ -115,8 +115,14 @@ private:
         body.rearWindowText = TextAt("RearWindowText");
         body.hitch = Named("Hitch");
         body.engine = Named("Engine");
-        for (float x : model.shape->style.exhausts)
-            body.exhausts.push_back(body.root->AddChild("Tailpipe", TailpipeTip(*model.shape, x), Euler(0, 180, 0)));
+        const std::vector<float>& pipes = model.shape->style.exhausts;
+        for (float x : pipes) AddTailpipe(x);
+        if (pipes.size() == 1) AddTailpipe(-pipes[0])->SetActive(false);
+    }
+
+    Ref<Object> AddTailpipe(float x) {
+        return body.exhausts.emplace_back(
+            body.root->AddChild("Tailpipe", TailpipeTip(*model.shape, x), Euler(0, 180, 0)));
     }
 
     void AddStandIns() {

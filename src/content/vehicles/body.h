@@ -137,7 +137,8 @@ struct Body {
     TextPlace frontWindowText;
     TextPlace rearWindowText;
     Ref<Object> engine;
-    std::vector<Ref<Object>> exhausts;  ///< each faces the way the gas leaves
+    /// Each faces the way the gas leaves. A single pipe has an inactive twin, for the parts that double it.
+    std::vector<Ref<Object>> exhausts;
     Ref<Object> hitch;
     std::vector<MeshPtr> hulls;  ///< convex, in the root's space; shared, so not to be edited
 

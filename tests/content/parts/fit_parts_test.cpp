@@ -63,6 +63,29 @@ TEST_F(Parts, EveryVariantOnSaleDrawsSomething) {
     }
 }
 
+TEST_F(Parts, SmokeLeavesFromTheFittedExhaust) {
+    const Ref<Object> car = Spawn(0);
+    const auto outlets = [&] {
+        std::vector<Vec3> places;
+        car->Walk([&](Object& object) {
+            if (object.name == "Tailpipe" && object.IsActive()) places.push_back(object.LocalPosition());
+        });
+        return places;
+    };
+    const std::vector<Vec3> stock = outlets();
+    ASSERT_EQ(stock.size(), 1u);
+    Slot(*car, ItemType::Egzoz).ShowOnly(4);
+    const Ref<MeshRenderer> pipes = car->Find("Sky Pipes")->Get<MeshRenderer>();
+    EXPECT_EQ(outlets().size(), 2u);
+    for (Vec3 outlet : outlets()) {
+        const Vec3 local = pipes->Owner().InverseTransformPoint(car->TransformPoint(outlet));
+        EXPECT_GT(outlet.y, stock[0].y + 0.5f);
+        EXPECT_TRUE(std::ranges::any_of(pipes->mesh->vertices, [&](Vec3 v) { return Distance(v, local) < 0.05f; }));
+    }
+    Slot(*car, ItemType::Egzoz).ShowOnly(0);
+    EXPECT_TRUE(outlets() == stock);
+}
+
 TEST_F(Parts, ALateVariantSharesItsMeshButTakesItsOwnCarsPaintAndRidesOnItsPanel) {
     const auto fitScoop = [&](Ref<Object> car) {
         EXPECT_FALSE(car->Find("Air Scoop")->Get<MeshRenderer>());
