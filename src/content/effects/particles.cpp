@@ -12,7 +12,7 @@ namespace {
 struct EffectShelf : Service {
     DataNode data = DataNode::Load("effects.toml");
     /// In the order of kLooks.
-    std::array<TexturePtr, 4> textures{nullptr, MakeTexture(PaintPuff(), {.repeat = false}),
+    std::array<TexturePtr, 4> textures{nullptr, MakeTexture(PaintPuff(), {.repeat = false, .mipmaps = false}),
                                        MakeTexture(PaintGrit(), {.repeat = false}),
                                        MakeTexture(PaintShard(), {.repeat = false})};
 };

@@ -10,6 +10,8 @@ constexpr float kLargestEm = 256;
 constexpr float kLargestCorner = 256;
 constexpr float kWorldEm = 80;
 constexpr float kSubpixelEm = 40;  ///< smaller text is spaced to a third of a pixel
+/// Square pixels from which the middle of a box is worth a draw call of its own, to go without a texture.
+constexpr float kLeastPlainArea = 20000;
 
 float RoundedTo(float value, float step) { return std::round(value / step) * step; }
 
@@ -81,8 +83,11 @@ void DrawList::AddBox(const Pen& pen, Rect area, BoxStyle style, const Shade& sh
     const float scale = std::min(pen.pixelsPerUnit, kLargestCorner / (std::max(radius, stroke) + style.blur * 2));
     const float rim = stroke > 0 ? std::max(std::round(stroke * scale), 1.f) : 0;
     const Atlas::Entry corner = atlas.CornerEntry(RoundedTo(radius * scale, 0.5f), rim, std::round(style.blur * scale));
-    AddSliced(pen, CornerSlices(corner, area, scale, 0), CornerSlices(corner, area, scale, 1), shade, atlas.Page(),
-              stroke > 0);
+    const Slices across = CornerSlices(corner, area, scale, 0), up = CornerSlices(corner, area, scale, 1);
+    const Rect middle{{across.places[1], up.places[1]}, {across.places[2], up.places[2]}};
+    const bool plain = stroke <= 0 && middle.Size().x * middle.Size().y * Square(pen.pixelsPerUnit) > kLeastPlainArea;
+    if (plain) AddPatch(pen, middle, {}, shade, {});
+    AddSliced(pen, across, up, shade, atlas.Page(), stroke > 0 || plain);
 }
 
 void DrawList::AddText(const Pen& pen, const ShapedText& text, Vec2 topLeft, Color color, float outline,
