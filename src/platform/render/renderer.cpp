@@ -11,16 +11,17 @@
 namespace platform {
 namespace {
 
+bool CoversScreen(const Camera* camera) {
+    return !camera->target && camera->backdrop != Backdrop::Keep && camera->viewport.size == Vec2{1};
+}
+
 std::vector<Camera*> CamerasInOrder() {
     std::vector<Camera*> cameras = The<Stage>().cameras;
     std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
         return std::pair{!camera->target, camera->depth};
     });
     // What a later camera paints over whole need not be drawn.
-    const auto coversScreen = [](const Camera* camera) {
-        return !camera->target && camera->backdrop != Backdrop::Keep && camera->viewport.size == Vec2{1};
-    };
-    const auto cover = std::find_if(cameras.rbegin(), cameras.rend(), coversScreen);
+    const auto cover = std::find_if(cameras.rbegin(), cameras.rend(), CoversScreen);
     if (cover != cameras.rend()) cameras.erase(std::ranges::find(cameras, nullptr, &Camera::target), cover.base() - 1);
     return cameras;
 }
@@ -68,6 +69,7 @@ void Renderer::Passes::BeginFrame() {
     const glm::ivec2 size = glm::max(glm::round(Vec2{screen} * Clamp(graphics.renderScale, 0.05f, 2)), 1.f);
     const int samples = graphics.antialiasing ? device.abilities.samples : 0;
     if (!world || world->size != size || world->samples != samples) world.emplace(size, samples);
+    if (std::ranges::any_of(The<Stage>().cameras, CoversScreen)) return;
     world->Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -77,6 +79,7 @@ void Renderer::Passes::DrawCamera(const Camera& camera) {
     const Target& target = camera.target ? device.textures.TargetOf(camera.target) : *world;
     View view(camera, std::max(target.size.y * camera.viewport.size.y, 1.f));
     shadows.Run(view);
+    device.Dispatch();
     Fill(GL_UNIFORM_BUFFER, viewBuffer, std::span(&view.block, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
     sky.BindSurroundings(view);
@@ -93,13 +96,17 @@ void Renderer::Passes::DrawCamera(const Camera& camera) {
 }
 
 void Renderer::Passes::Present() {
+    device.Dispatch();
+    flats.PaintOverlay();
     world->Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.x, screen.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     const bool smoothEdges = The<Graphics>().antialiasing && !world->samples;
-    device.programs.Use("present", FeatureIf(smoothEdges, kSmoothEdges)).Set("uTexel", 1.f / Vec2{world->size});
+    const bool byQuads = smoothEdges && device.abilities.software && world->size == screen;
+    device.programs.Use(byQuads ? "present_by_quads" : "present", FeatureIf(smoothEdges, kSmoothEdges))
+        .Set("uTexel", 1.f / Vec2{world->size});
     BindTexture(kMainUnit, world->picture);
     device.CoverViewport();
     flats.DrawOverlay(screen);

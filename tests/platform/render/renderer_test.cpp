@@ -176,6 +176,25 @@ TEST_F(Picture, FilteringAndTheMipLimitChangeThePicture) {
     EXPECT_TRUE(Shows(Seen({0.1f, -1, 2}), kWhite.Shaded(0.5f)));
 }
 
+TEST_F(Picture, SlantedEdgesAreSmoothedAlikeOnOddAndEvenPixels) {
+    camera->orthographic = true;
+    camera->orthographicSize = kSide / 2;
+    Object& card = Add(Card({0, 0, 10}, 30), Flat(kWhite))->Owner();
+    card.SetPose({{}, Euler(0, 0, 20)});
+    const Bitmap before = Draw();
+    card.SetPosition({1, -1, 0});
+    const Bitmap moved = Draw();
+    int grey = 0, changed = 0;
+    for (int y = 1; y < kSide; ++y) {
+        for (int x = 1; x < kSide; ++x) {
+            grey += std::abs(moved.At(x, y).g - 0.5f) < 0.45f;
+            changed += !Shows(moved.At(x, y), before.At(x - 1, y - 1));
+        }
+    }
+    EXPECT_GT(grey, 100);
+    EXPECT_EQ(changed, 0);
+}
+
 TEST_F(Picture, DetailFallsWithDistanceAndRisesWithTheBias) {
     const auto ball = Add(MeshBuilder().Sphere({}, 1, 64).Finish(), Flat(kRed));
     const auto trianglesAt = [&](float z) { return ball->Owner().SetPosition({0, 0, z}), Triangles(); };

@@ -16,8 +16,19 @@ struct Device {
     MeshStore meshes;
     GlVertexArray noVertices;
     DrawCounts counts;
+    int workHeld = 0;  ///< since the last dispatch, in triangles
 
-    void Count(int triangles) { counts = {counts.drawCalls + 1, counts.triangles + triangles}; }
+    /// Follows every draw call.
+    void Count(int triangles) {
+        constexpr int kCallWork = 150, kWorkPerDispatch = 22000;
+        counts = {counts.drawCalls + 1, counts.triangles + triangles};
+        if ((workHeld += kCallWork + triangles) >= kWorkPerDispatch) Dispatch();
+    }
+    /// A software rasteriser sets triangles up on this thread, and its other threads idle until they are handed some.
+    void Dispatch() {
+        if (abilities.software) glFlush();
+        workHeld = 0;
+    }
     /// Runs the program in use over the whole viewport (see whole_view.glsl).
     void CoverViewport() {
         glBindVertexArray(noVertices);

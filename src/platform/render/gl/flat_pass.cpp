@@ -109,9 +109,11 @@ void FlatPass::DrawEffect(const Effect& effect, const View& view) {
     DrawRange(0, shaped.size(), effect.texture ? effect.texture : spot, view.block.worldToClip);
 }
 
+void FlatPass::PaintOverlay() {
+    if (The<Overlay>().paint) Guarded([&] { The<Overlay>().paint(overlay); });
+}
+
 void FlatPass::DrawOverlay(glm::ivec2 screen) {
-    if (!The<Overlay>().paint) return;
-    Guarded([&] { The<Overlay>().paint(overlay); });
     const Blending blending;
     glEnable(GL_SCISSOR_TEST);
     DrawQuads(overlay, glm::ortho<float>(0, screen.x, screen.y, 0), screen.y);

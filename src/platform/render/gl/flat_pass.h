@@ -14,6 +14,8 @@ public:
 
     void DrawPanels(const View& view);
     void DrawEffects(const View& view);
+    /// Asks for the overlay's shapes. It draws nothing, so it can fill the wait for the world's picture.
+    void PaintOverlay();
     /// Onto the context's own framebuffer, which is bound.
     void DrawOverlay(glm::ivec2 screen);
 
