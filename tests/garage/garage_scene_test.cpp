@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "shell/main_menu.h"
 #include "support/engine_test.h"
+#include "world/loading/scene_loading.h"
 
 namespace {
 
@@ -91,6 +92,25 @@ TEST_F(GarageScene, ALevelLoadsByNameBehindItsOverlay) {
     EXPECT_TRUE(menu.Loading->IsActive());
     Run(0.5f);
     EXPECT_EQ(The<Library>().ActiveScene().name, "ProvingGround");
+}
+
+TEST_F(GarageScene, AnAddressLoadsAsSoonAsItsLoaderStarts) {
+    Object::Create("Loader")->Add<Bgala>()->sceneAddress = "ProvingGround";
+    Run(0.5f);
+    EXPECT_EQ(The<Library>().ActiveScene().name, "ProvingGround");
+}
+
+TEST_F(GarageScene, TheUpgradePanelsOpenOnlyForAnOwnedCar) {
+    UpgradeSystem& upgrades = *Object::Create("Upgrades")->Add<UpgradeSystem>();
+    upgrades.upgradeMenu = Object::Create("Menu");
+    upgrades.controlls = Object::Create("Controls");
+    for (int car : {3, 0}) {
+        FindComponent<VehicleSelect>()->NextCar(car);
+        upgrades.OpenUpgrade();
+        upgrades.ToggleUpgradeMenu(upgrades.controlls);
+        EXPECT_EQ(upgrades.upgradeMenu->ActiveSelf(), car == 3);
+        EXPECT_TRUE(upgrades.controlls->ActiveSelf());
+    }
 }
 
 }  // namespace

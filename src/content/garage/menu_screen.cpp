@@ -66,7 +66,7 @@ void AddMaps(const Garage& garage) {
 }  // namespace
 
 void AddMenuScreen(const Garage& garage) {
-    const View<> badge = AddBox(garage.mainMenu, kPanel, kPanelRadius).Size(300, 60).Dock(kTopLeft);
+    const View<> badge = AddBox(garage.mainMenu, kPanel.WithAlpha(1), kPanelRadius).Size(300, 60).Dock(kTopLeft);
     AddLabel(badge, "BRELON", {44, FontWeight::Black, true}, kAccent).Cover()->alignment = kCenter;
     AddIconButton(garage.topBar, "settings")
         .Named("Settings")

@@ -75,6 +75,15 @@ std::vector<Shelf> Shelves() {
     };
 }
 
+/// A vehicle with a set of its own, as the motorbike has for its rack, has its variants numbered instead of named.
+void ShowName(Text& label, ItemType type, int id) {
+    const std::vector<PartOffer>& offers = RangeOf(type).variants;
+    const Ref<Yeni_Modifiye> car = OnShownCar<Yeni_Modifiye>();
+    if (id == 0 || !car || VariantsOf(*car, type).Count() == std::ssize(offers))
+        return label.SetSource(offers[id].name);
+    label.SetText(fmt::format("#{}", id));
+}
+
 /// Marks the variant on show, and tidies up however the panel comes to be closed.
 class PartPanel : public Component {
 public:
@@ -109,7 +118,7 @@ public:
 private:
     void LateUpdate() override {
         const PartOffer& offer = RangeOf(shop->itemType).variants.at(shop->itemID);
-        name->SetSource(offer.name);
+        ShowName(*name, shop->itemType, shop->itemID);
         price->SetText(FormatGrouped(offer.price) + " TL");
     }
 };
@@ -196,7 +205,12 @@ View<Button> AddOption(View<> list, PartPanel& panel, int id) {
             .Calls("Select", selector, InfoOf(selector->type).groups ? &PartSelector::Select : &PartSelector::StepTo,
                    id);
     AddFace(row, kRaised, kControlRadius);
-    AddLabel(row, offer.name).Cover({16, 0, 128, 0});
+    const Ref<Text> name = AddLabel(row, offer.name).Cover({16, 0, 128, 0});
+    WhenOpened(list, [name, id, type = selector->type] {
+        const Ref<Yeni_Modifiye> car = OnShownCar<Yeni_Modifiye>();
+        name->Owner().Parent()->SetActive(car && id < VariantsOf(*car, type).Count());
+        ShowName(*name, type, id);
+    });
     const View<StackLayout> lock =
         AddRow(row, kRowHeight).Width(120).At(kMiddleRight, {-12, 0}).Named(fmt::format("Lock({})", id));
     lock->spacing = 4;

@@ -16,7 +16,7 @@ struct Apron {
     }
 
     Pose At(Vec2 share) const {
-        const SkinPoint skin = shape.Probe(end == kFrontEnd ? View::Front : View::Rear,
+        const SkinPoint skin = shape.Probe(end == kFrontEnd ? Projection::Front : Projection::Rear,
                                            {share.x * shape.style.tub.HalfWidthAt(0.4f, shape.Tip(end)), style.y});
         const Vec3 out = Normalized(ProjectOnPlane(skin.normal, kUp));
         return {skin.position + out * style.depth + kUp * Lerp(top, bottom, share.y), LookRotation(out)};

@@ -124,17 +124,17 @@ Mat4 InCabin(ItemType type, const BodyShape& shape) {
 PanelArea HoodArea(const BodyShape& shape) {
     const BodyStyle& style = shape.style;
     if (const auto& hood = style.hood)
-        return {View::Top,
+        return {Projection::Top,
                 hood->halfWidth,
                 {hood->along.from, std::min(hood->along.to, style.tub.front.Evaluate(1) - 0.04f)}};
     const float grilleTop = std::ranges::max(style.grille.place.corners, {}, &Vec2::y).y;
-    return {View::Front, style.width * 0.4f, {grilleTop + 0.02f, shape.cabin.belt - 0.03f}};
+    return {Projection::Front, style.width * 0.4f, {grilleTop + 0.02f, shape.cabin.belt - 0.03f}};
 }
 
 PanelArea RoofArea(const BodyShape& shape) {
     const Volume& canopy = shape.style.canopy;
     const Span along{canopy.rear.Evaluate(1) + 0.05f, canopy.front.Evaluate(1) - 0.09f};
-    return {View::Top, canopy.HalfWidthAt(1, along.Middle()) - 0.07f, along};
+    return {Projection::Top, canopy.HalfWidthAt(1, along.Middle()) - 0.07f, along};
 }
 
 const Volume& SpoilerDeck(const BodyShape& shape) {

@@ -11,7 +11,7 @@ Mat4 PlaceOf(ItemType type, const BodyShape& shape);
 
 /// A panel as it is seen from outside: a half width, and a stretch of the view's other axis.
 struct PanelArea {
-    View view;
+    Projection view;
     float halfWidth = 0;
     Span along;
 };

@@ -25,13 +25,15 @@ void DrawMarks(MeshBuilder& m, const Sheet& skin, const PanelArea& area, const D
             outline.push_back({share.x * area.halfWidth, Lerp(area.along.from, area.along.to, share.y)});
         const Region within =
             Region::Within(area.view, Rounded(outline, mark["round"].FloatOr(0), mark["round"] ? 3 : 0));
-        const Sheet patch = skin.Copy(area.view == View::Top ? within.AboveLevel(0.9f) : within.Beyond(kForward, 0));
+        const Sheet patch =
+            skin.Copy(area.view == Projection::Top ? within.AboveLevel(0.9f) : within.Beyond(kForward, 0));
         if (patch.Empty()) continue;
         m.Mirrored([&] {
             const float lift = mark["lift"].Float();
             DrawPlate(Wear(m, mark["coat"]), patch, lift, lift);
             if (mark["bars"])
-                DrawBars(m, patch, area.view == View::Top ? kForward : kUp, patch.Extent().Center(), mark["bars"]);
+                DrawBars(m, patch, area.view == Projection::Top ? kForward : kUp, patch.Extent().Center(),
+                         mark["bars"]);
         });
     }
 }
@@ -73,7 +75,7 @@ void TailorHeadlamp(MeshBuilder& m, const Commission& job) {
         const float pitch = (extent.Size().x - 0.02f) / lamp.bowls,
                     radius = std::min(pitch, extent.Size().y - 0.02f) / 2;
         const Pose pose =
-            job.shape.FrameAt(View::Front, {extent.min.x + 0.01f + pitch * (bowl + 0.5f), extent.Center().y});
+            job.shape.FrameAt(Projection::Front, {extent.min.x + 0.01f + pitch * (bowl + 0.5f), extent.Center().y});
         const auto frame = m.At(pose.position, pose.rotation, {radius, radius, 0.05f});
         DrawSolids(m, job.design["each"]);
     }
@@ -100,7 +102,7 @@ void TailorSideWindow(MeshBuilder& m, const Commission& job) {
     const BodyStyle& style = job.shape.style;
     const Span door = std::ranges::min(style.doors, {}, [&](Span each) { return std::abs(each.to - job.mount.z); });
     const auto within = [&](const Outline& outline) {
-        return Region::Within(View::Side, outline, style.canopy.Height());
+        return Region::Within(Projection::Side, outline, style.canopy.Height());
     };
     const Outline glass = SideGlass(job.shape);
     const Sheet window = job.shape.canopy.Copy(

@@ -69,6 +69,14 @@ private:
     }
 };
 
+/// The driver's hand goes to the switch that is tapped.
+void MimeSwitches(Object& panel, Ref<Animasyonlar> hands) {
+    for (const auto& [name, reach] : {std::pair{"RightSignal", &Animasyonlar::SagSinyalAnim},
+                                      {"Hazards", &Animasyonlar::Dortlu},
+                                      {"Lights", &Animasyonlar::KamyonFar}})
+        panel.Find(name)->Get<Button>()->onClick.Subscribe(hands.Get(), reach);
+}
+
 Ref<Object> AddInstruments(const DrivePanel& panel, BikeCamera::Panel& texts) {
     const Dial dial = AddDial(*panel.root);
     dial.root->Add<RevCounter>(dial);
@@ -137,6 +145,7 @@ void AddDrivingSets(const Play& play) {
     const Ref<DriverMime> mime = demo.Owner().Add<DriverMime>();
     mime->animations = demo.Owner().Add<Animasyonlar>();
     mime->animations->SceneManager = demo.sceneManager;
+    for (const DrivePanel* panel : {&car, &truck}) MimeSwitches(*panel->root, mime->animations);
     AddInfoLabel(play.hud);
 }
 

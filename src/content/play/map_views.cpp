@@ -26,7 +26,7 @@ Ref<Camera> AddMapCamera(std::string name, float halfHeight) {
     camera->farClip = 2 * kCameraHeight;
     camera->layers = {Layer::MapOnly};
     camera->backdrop = Backdrop::SolidColor;
-    camera->backgroundColor = Color::Hex(0x1B2433);
+    camera->backgroundColor = Color::Hex(0x1F74C0);
     return camera;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
+#include "world/cameras/camera_helpers.h"
 #include "world/driver/road_reset.h"
 #include "world/hud/cabin_animations.h"
 #include "world/hud/driving_hud.h"
@@ -39,6 +40,11 @@ void AddOpeningCamera(Pose spawn) {
     const Ref<Camera> camera = object->Add<Camera>();
     camera->fieldOfView = 45;
     camera->depth = -10;
+    const Ref<TouchOrbitCamera> orbit = object->Add<TouchOrbitCamera>();
+    orbit->target = Object::Create("Opening focus", {spawn.position + kUp * 1.2f});
+    orbit->distance = Distance(object->Position(), orbit->target->Position());
+    orbit->xSpeed = orbit->ySpeed = 12;
+    orbit->yMinLimit = 0;
 }
 
 void AddLoaders(const Play& play, std::string_view world) {

@@ -3,6 +3,8 @@
 #include "content/shell/settings_screen.h"
 #include "shell/graphics_settings.h"
 #include "shell/hud_layout.h"
+#include "world/hud/cabin_animations.h"
+#include "world/hud/screen_helpers.h"
 
 namespace content {
 namespace {
@@ -32,6 +34,20 @@ void AddMover(View<> page, Object& office, std::string_view caption, std::string
     add("zoom_in").Calls(prefix + "SteerSize", mover, &SteeringController::SteerSize, 0.1f);
 }
 
+void AddWheelHider(View<> page, Object& office) {
+    const auto faceOf = [](std::string_view panel, std::string_view control) -> Ref<Image> {
+        for (const Ref<Image>& face : ControlsTagged({kSteeringTag}))
+            if (face->Owner().name == control && face->Owner().Parent()->Parent()->name == panel) return face;
+        return nullptr;
+    };
+    const Ref<buton_Gizleci> hider = office.Add<buton_Gizleci>();
+    hider->steerimage = faceOf("arabaKontrol", "steeringWheel");
+    hider->hexelsteerimage = faceOf("hexelKontrol", "steeringWheel");
+    hider->handlerimage = faceOf("motorKontrol", "steeringWheel");
+    if (hider->steerimage)
+        AddToggle(page, "Steering wheel", true).Sets("ButonGizle", hider, &buton_Gizleci::ButonGizle);
+}
+
 void AddFading(View<> page, Ref<GrafikAyarlar> settings, const std::vector<Ref<Image>>& faces) {
     const Ref<ButonImage> hider = settings->Owner().Add<ButonImage>();
     for (const Ref<Image>& face : faces) {
@@ -40,8 +56,9 @@ void AddFading(View<> page, Ref<GrafikAyarlar> settings, const std::vector<Ref<I
     }
     settings->butonImages = hider->bgImage;
     std::ranges::copy(hider->iconImage, std::back_inserter(settings->butonImages));
-    AddSliderRow(page, "Button opacity", 0.1f, 1, 0.8f)
-        .slider.Sets("OpakLikSlider", settings, &GrafikAyarlar::OpakLikSlider);
+    const View<Slider> opacity = AddSliderRow(page, "Button opacity", 0.1f, 1, 0.8f)
+                                     .slider.Sets("OpakLikSlider", settings, &GrafikAyarlar::OpakLikSlider);
+    opacity.Owner().Add<SliderPanelColorChanger>()->panel = page.Owner().Parent()->Get<Image>();
     AddToggle(page, "Hide the buttons").Named("CheckImage")->onValueChanged.Subscribe(hider.Get(), [hider](bool) {
         hider->CheckImage();
     });
@@ -55,6 +72,7 @@ void AddHudLayout(View<> page, Ref<GrafikAyarlar> settings) {
     if (IsMobilePlatform()) {
         AddMover(page, settings->Owner(), "Steering", kSteeringTag, "");
         AddMover(page, settings->Owner(), "Pedals", kPedalTag, "pedals.");
+        AddWheelHider(page, settings->Owner());
     }
     AddFading(page, settings, faces);
 }

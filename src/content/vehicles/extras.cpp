@@ -1,12 +1,15 @@
 #include "content/vehicles/extras.h"
 
 #include "content/figures/emojis.h"
+#include "content/screens/fields.h"
+#include "content/screens/panels.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/vehicles/body/shape.h"
 #include "content/vehicles/cargo.h"
 #include "online/sync/modification_sync.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/graph.h"
+#include "platform/kits/solvar_car_controller.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
@@ -16,6 +19,7 @@
 #include "world/driver/car_player.h"
 #include "world/driver/walker.h"
 #include "world/driver/walker_input.h"
+#include "world/hud/driving_hud.h"
 #include "world/props/cabin_effects.h"
 
 namespace content {
@@ -46,13 +50,29 @@ void JoinWalker(CarModificationSync& sync, Object& walker) {
     sync.KarakterEmojiler = AddEmojis(walker, kUp * 2.15f, 0.5f);
 }
 
-Ref<RawImage> AddScreen(const TextPlace& place) {
+/// Its units are millimetres.
+Ref<UiRect> AddDisplay(const TextPlace& place, std::string name, float drawDistance) {
     constexpr float kUnitsPerMetre = 1000;
-    const Ref<UiRect> rect = AddRect(*place.object, "Video");
+    const Ref<UiRect> rect = AddRect(*place.object, std::move(name));
     rect->SetSize(place.size * kUnitsPerMetre);
     rect->Owner().SetLocalScale(Vec3{1 / kUnitsPerMetre});
-    rect->Owner().Add<WorldCanvas>()->drawDistance = 12;
-    return rect->Owner().Add<RawImage>();
+    rect->Owner().Add<WorldCanvas>()->drawDistance = drawDistance;
+    return rect;
+}
+
+/// The speed over a bar of revs, standing on top of the cabin's screen.
+void AddSpeedDisplay(const VehicleSpec& spec, const Body& body) {
+    constexpr float kHeight = 0.05f;
+    const TextPlace& screen = body.cabin.screen;
+    const Ref<Object> top = screen.object->AddChild("Above the screen", kUp * (screen.size.y + kHeight) / 2.f);
+    const View<> display = AddDisplay({top, {screen.size.x, kHeight}}, "Speed display", 1.6f);
+    AddBox(display, kBlack, 6).Cover();
+    const Ref<arac_hiz> meter = display.Owner().Add<arac_hiz>();
+    meter->vehicle = body.root->Get<Solvar_CarControllerV3>();
+    meter->hizText = AddLabel(display, "", theme::kTitle, theme::kAccent).Cover({0, 0, 0, 10});
+    meter->hizText->alignment = kCenter;
+    meter->hizslider = AddProgressBar(display).Size(screen.size.x * 900, 5).At(kBottomCenter, {0, 4});
+    meter->hizslider->maxValue = spec.engine.redline;
 }
 
 /// Hangs its object's body from the vehicle's, once both are there.
@@ -92,8 +112,8 @@ void AddOrnament(const Body& body) {
 
 Ref<Object> AddTaxiSign(const Body& body) {
     const Color yellow = Color::Hex(0xFFC91E);
-    const Ref<Object> sign =
-        body.root->AddChild("Taxi sign", body.shape->Probe(View::Top, {0, body.cabin.seat->Position().z}).position);
+    const Ref<Object> sign = body.root->AddChild(
+        "Taxi sign", body.shape->Probe(Projection::Top, {0, body.cabin.seat->Position().z}).position);
     MeshBuilder m;
     m.Use(0, yellow).ExtrudeAcross({{-0.08f, 0}, {0.08f, 0}, {0.045f, 0.15f}, {-0.045f, 0.15f}}, -0.24f, 0.24f);
     m.Use(1).Around(kUp, 2, [&] {
@@ -116,7 +136,8 @@ void AddExtras(const VehicleSpec& spec, const Body& body) {
 
     AddDoors(sync, body);
     AddOrnament(body);
-    player.Youtube_RawImage = AddScreen(body.cabin.screen);
+    player.Youtube_RawImage = AddDisplay(body.cabin.screen, "Video", 12)->Owner().Add<RawImage>();
+    if (spec.kind == VehicleKind::Vehicle) AddSpeedDisplay(spec, body);
     if (spec.taxi) player.taksiObjeler = AddTaxiSign(body);
     if (spec.delivery != Delivery::None) sync.Saman = AddCargoes(body);
     if (spec.kind == VehicleKind::isVekrin) body.root->Add<Vekrin_InsideVehicle>();

@@ -90,7 +90,7 @@ Ref<MeshRenderer> AddGlow(Body& body, const std::string& name, MeshPtr mesh, Mat
 }
 
 /// A line of light on the skin, between two points of a view.
-void DrawStrip(MeshBuilder& m, const BodyShape& shape, View view, Vec2 from, Vec2 to) {
+void DrawStrip(MeshBuilder& m, const BodyShape& shape, Projection view, Vec2 from, Vec2 to) {
     constexpr int kSteps = 8;
     Path path;
     for (int step = 0; step <= kSteps; ++step) {
@@ -106,9 +106,9 @@ void DrawCarLeds(MeshBuilder& m, const BodyShape& shape) {
     const auto arch = [&](int axle) { return wheels.radius * wheels.ScaleOf(axle) + wheels.archGap + 0.08f; };
     const float y = shape.style.sill - 0.02f;
     m.Mirrored([&] {
-        DrawStrip(m, shape, View::Side, {wheels.axles[1] + arch(1), y}, {wheels.axles[0] - arch(0), y});
+        DrawStrip(m, shape, Projection::Side, {wheels.axles[1] + arch(1), y}, {wheels.axles[0] - arch(0), y});
     });
-    for (auto [end, view] : {std::pair{kFrontEnd, View::Front}, {kRearEnd, View::Rear}}) {
+    for (auto [end, view] : {std::pair{kFrontEnd, Projection::Front}, {kRearEnd, Projection::Rear}}) {
         const Vec2 tip{shape.bounds.max.x * 0.8f, shape.Bumper(end).y + shape.Bumper(end).height / 2 + 0.014f};
         DrawStrip(m, shape, view, {-tip.x, tip.y}, tip);
     }

@@ -169,7 +169,7 @@ void DrawDoorFurniture(MeshBuilder& m, const BodyShape& shape, const Sheet& door
     const auto deck = [&](float z) { return shape.style.tub.TopAt(shape.cabin.halfWidth + 0.04f, z); };
     const float top = std::min(deck(leaf.min.z), deck(leaf.max.z)) - 0.012f, z = leaf.min.z + 0.17f;
     {
-        const auto handle = m.At(shape.FrameAt(View::Side, {z, top - 0.125f}));
+        const auto handle = m.At(shape.FrameAt(Projection::Side, {z, top - 0.125f}));
         m.Use(kMatte, kCavity).Extrude(RoundedRectangle({0.15f, 0.042f}, 0.012f, 1), -0.004f, 0.004f);
         Use(m, shape.style.handles).Extrude(RoundedRectangle({0.135f, 0.022f}, 0.008f, 1), 0, 0.018f, 0.005f);
     }

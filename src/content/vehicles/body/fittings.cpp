@@ -9,7 +9,7 @@ namespace {
 constexpr Vec2 kPlateSize{0.46f, 0.1f};
 constexpr float kSideShare = 0.42f;  ///< of a bumper's depth, along the sides
 
-View ViewOf(End end) { return end == kFrontEnd ? View::Front : View::Rear; }
+Projection ViewOf(End end) { return end == kFrontEnd ? Projection::Front : Projection::Rear; }
 
 void AddBumper(Assembly& car, End end, const std::string& name) {
     const Pose pose{{0, car.shape.Bumper(end).y, car.shape.Tip(end)}};
@@ -48,7 +48,7 @@ void AddPlate(Assembly& car, End end, const std::string& name, const std::string
 void DrawWipers(MeshBuilder& m, const BodyShape& shape) {
     const float foot = shape.style.tub.TopAt(0, shape.cabin.along.to), reach = shape.cabin.halfWidth * 0.62f;
     const auto on = [&](float x, float rise, float lift) {
-        const SkinPoint point = shape.Probe(View::Front, {x, foot + rise});
+        const SkinPoint point = shape.Probe(Projection::Front, {x, foot + rise});
         return point.position + point.normal * lift;
     };
     for (float pivot : {-reach * 1.12f, reach * 0.08f}) {
@@ -77,7 +77,7 @@ void DrawSwell(MeshBuilder& m, const Sheet& patch, float lift) {
 
 void DrawVent(MeshBuilder& m, const Sheet& patch, const Feature& vent) {
     const Bounds extent = patch.Extent();
-    const Vec3 across = vent.place.view == View::Top ? kForward : kUp;
+    const Vec3 across = vent.place.view == Projection::Top ? kForward : kUp;
     for (float at = Dot(extent.min, across) + 0.012f; at < Dot(extent.max, across) - 0.008f; at += 0.022f)
         DrawPlate(Use(m, vent.coat), patch.Copy(Region{}.Between(across, at, at + 0.007f)), 0.007f, 0.006f);
 }

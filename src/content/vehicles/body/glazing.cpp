@@ -23,7 +23,7 @@ Outline FrameAround(const Outline& glass, float margin) {
 }
 
 Region InSideView(const BodyShape& shape, const Outline& outline) {
-    return Region::Within(View::Side, outline, shape.style.canopy.Height()).Beyond(kRight, 0.2f);
+    return Region::Within(Projection::Side, outline, shape.style.canopy.Height()).Beyond(kRight, 0.2f);
 }
 
 Outline SharpSideGlass(const BodyShape& shape) {
@@ -64,7 +64,7 @@ Outline EndGlass(const BodyShape& shape, End end) {
 Region InEndView(const BodyShape& shape, End end, const Outline& outline) {
     const Volume& canopy = shape.style.canopy;
     const float middle = (canopy.front.Evaluate(1) + canopy.rear.Evaluate(1)) / 2;
-    return Region::Within(View::Front, RoundedFor(shape, outline, 1.3f), canopy.Height())
+    return Region::Within(Projection::Front, RoundedFor(shape, outline, 1.3f), canopy.Height())
         .Beyond(kForward * float(end), middle * float(end));
 }
 
@@ -92,7 +92,7 @@ void AddWindowText(Assembly& car, const std::string& name, const std::string& pa
     const Volume& canopy = car.style.canopy;
     const float level = car.style.windows.levels.to - 0.13f;
     const Path ring = canopy.Ring(level, Detail::Far);
-    const SkinPoint on = car.shape.Probe(end == kFrontEnd ? View::Front : View::Rear,
+    const SkinPoint on = car.shape.Probe(end == kFrontEnd ? Projection::Front : Projection::Rear,
                                          {0, (end == kFrontEnd ? ring.back() : ring.front()).y});
     car.Add({.name = name,
              .parent = parent,

@@ -34,14 +34,14 @@ void OpenCabin(const BodyShape& shape, Sheet& tub) {
     Outline foot;
     for (Vec3 point : shape.style.canopy.Ring(0.045f, shape.detail))
         foot.insert(foot.end(), {{point.x, point.z}, {-point.x, point.z}});
-    tub.Take(Region::Within(View::Top, Inset(ConvexHull(foot), 0.012f)).AboveLevel(0.9f));
+    tub.Take(Region::Within(Projection::Top, Inset(ConvexHull(foot), 0.012f)).AboveLevel(0.9f));
 }
 
 PanelSkin CutDoor(const BodyShape& shape, PanelSkin& skin, Span along) {
     const float sill = shape.style.sill, sky = 2 * shape.style.height;
     const Outline leaf{{along.from, sill}, {along.to, sill}, {along.to, sky}, {along.from, sky}};
-    const Region lower = Region::Within(View::Side, Rounded(leaf, 0.06f, ByDetail(shape.detail, 3, 0, 0)));
-    const Region frame = Region::Within(View::Side, SideGlass(shape, kDoorFrame), shape.style.canopy.Height());
+    const Region lower = Region::Within(Projection::Side, Rounded(leaf, 0.06f, ByDetail(shape.detail, 3, 0, 0)));
+    const Region frame = Region::Within(Projection::Side, SideGlass(shape, kDoorFrame), shape.style.canopy.Height());
     return {skin.tub.Take(lower.Beyond(kRight, shape.cabin.halfWidth - 0.08f)),
             skin.canopy.Take(frame.Between(kForward, along.from, along.to).Beyond(kRight, 0.2f))};
 }
@@ -69,7 +69,7 @@ void AddDoor(Assembly& car, PanelSkin& skin, const std::string& name, Span along
 Region RegionOf(const Opening& opening, Detail detail) {
     Outline plan = RoundedRectangle({2 * opening.halfWidth, opening.along.Size()}, 0.04f, ByDetail(detail, 2, 0, 0));
     for (Vec2& point : plan) point.y += opening.along.Middle();
-    return Region::Within(View::Top, plan).Beyond(kUp, opening.above);
+    return Region::Within(Projection::Top, plan).Beyond(kUp, opening.above);
 }
 
 /// On the centre line, at the lid's end nearest the middle of the car.

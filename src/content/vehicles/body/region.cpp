@@ -13,17 +13,20 @@ SkinPoint Between(const SkinPoint& a, const SkinPoint& b, float t) {
     return {Lerp(a.position, b.position, t), Normalized(Lerp(a.normal, b.normal, t)), Lerp(a.level, b.level, t)};
 }
 
-Vec2 Flat(View view, Vec3 position) {
-    return {view == View::Side ? position.z : position.x, view == View::Top ? position.z : position.y};
+Vec2 Flat(Projection view, Vec3 position) {
+    return {view == Projection::Side ? position.z : position.x, view == Projection::Top ? position.z : position.y};
 }
 
-Vec3 Outwards(View view) {
-    return view == View::Side ? kRight : view == View::Top ? kUp : view == View::Front ? kForward : -kForward;
+Vec3 Outwards(Projection view) {
+    return view == Projection::Side    ? kRight
+           : view == Projection::Top   ? kUp
+           : view == Projection::Front ? kForward
+                                       : -kForward;
 }
 
-Region Region::Within(View view, const Outline& outline, float height) {
-    const Vec4 across{view == View::Side ? kForward : kRight, 0};
-    const Vec4 up = height > 0 ? Vec4{0, 0, 0, height} : Vec4{view == View::Top ? kForward : kUp, 0};
+Region Region::Within(Projection view, const Outline& outline, float height) {
+    const Vec4 across{view == Projection::Side ? kForward : kRight, 0};
+    const Vec4 up = height > 0 ? Vec4{0, 0, 0, height} : Vec4{view == Projection::Top ? kForward : kUp, 0};
     const Outline hull = ConvexHull(outline);
     if (hull.size() < 3) return {{{Vec4{}, 1}}};
 

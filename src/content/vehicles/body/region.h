@@ -14,11 +14,11 @@ struct SkinPoint {
 SkinPoint Between(const SkinPoint& a, const SkinPoint& b, float t);
 
 /// A way to look at a body. Flat points are (z, y) from the right side, (x, y) from either end and (x, z) from above.
-enum class View { Side, Front, Rear, Top };
+enum class Projection { Side, Front, Rear, Top };
 
-Vec2 Flat(View view, Vec3 position);
+Vec2 Flat(Projection view, Vec3 position);
 /// From the body towards whoever looks.
-Vec3 Outwards(View view);
+Vec3 Outwards(Projection view);
 
 /// A convex part of space, to cut a skin with. It starts as all of space.
 struct Region {
@@ -32,7 +32,7 @@ struct Region {
 
     /// All that a convex outline covers in a view, at any depth. With a `height`, the outline's y is the level times
     /// that height, so that its edges follow the belt and the roof.
-    static Region Within(View view, const Outline& outline, float height = 0);
+    static Region Within(Projection view, const Outline& outline, float height = 0);
     /// Less all that is not further than `distance` along `direction`.
     Region Beyond(Vec3 direction, float distance) const;
     Region Between(Vec3 direction, float from, float to) const {

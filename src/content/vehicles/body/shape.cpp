@@ -31,23 +31,23 @@ BodyShape::BodyShape(BodyStyle bodyStyle, Detail detail)
     bounds = skin.Extent();
 }
 
-SkinPoint BodyShape::Probe(View view, Vec2 at) const {
+SkinPoint BodyShape::Probe(Projection view, Vec2 at) const {
     const Vec2 middle = Flat(view, bounds.Center());
     for (float pull = 0; pull <= 1; pull += 0.02f)
         if (const auto hit = skin.Probe(view, Lerp(at, middle, pull))) return *hit;
     return {bounds.Center(), Outwards(view)};
 }
 
-Pose BodyShape::FrameAt(View view, Vec2 at) const {
+Pose BodyShape::FrameAt(Projection view, Vec2 at) const {
     const SkinPoint point = Probe(view, at);
-    return {point.position, LookRotation(point.normal, view == View::Top ? kForward : kUp)};
+    return {point.position, LookRotation(point.normal, view == Projection::Top ? kForward : kUp)};
 }
 
 Region BodyShape::RegionOf(const Marking& marking) const {
     const Vec3 out = Outwards(marking.view);
     const int steps = detail == Detail::Close && marking.radius > 0 ? (marking.radius > 0.03f ? 4 : 2) : 0;
     const Region region = Region::Within(marking.view, Rounded(marking.corners, marking.radius, steps));
-    if (marking.view == View::Top) return region.AboveLevel(0.9f);
+    if (marking.view == Projection::Top) return region.AboveLevel(0.9f);
     return region.Beyond(out, std::max(Dot(out, bounds.min), Dot(out, bounds.max)) - marking.reach);
 }
 

@@ -26,9 +26,9 @@ struct BodyShape {
     explicit BodyShape(BodyStyle style, Detail detail = Detail::Close);
 
     /// The point and normal of the skin that a look meets; past the outline, the nearest towards the middle.
-    SkinPoint Probe(View view, Vec2 at) const;
+    SkinPoint Probe(Projection view, Vec2 at) const;
     /// A frame on the skin with z along the normal, and y up (from above: forward).
-    Pose FrameAt(View view, Vec2 at) const;
+    Pose FrameAt(Projection view, Vec2 at) const;
     /// The part of space that a marking claims, and a copy of the skin there.
     Region RegionOf(const Marking& marking) const;
     Sheet Patch(const Marking& marking) const { return skin.Copy(RegionOf(marking)); }

@@ -83,7 +83,7 @@ SkinPoint Mirrored(SkinPoint point) {
     return point;
 }
 
-std::optional<SkinPoint> Hit(const SkinPoint& a, const SkinPoint& b, const SkinPoint& c, View view, Vec2 at) {
+std::optional<SkinPoint> Hit(const SkinPoint& a, const SkinPoint& b, const SkinPoint& c, Projection view, Vec2 at) {
     const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
     const Vec2 origin = Flat(view, a.position), toB = Flat(view, b.position) - origin;
     const Vec2 toC = Flat(view, c.position) - origin;
@@ -131,7 +131,7 @@ Sheet Sheet::Doubled() const {
     return whole;
 }
 
-std::optional<SkinPoint> Sheet::Probe(View view, Vec2 at) const {
+std::optional<SkinPoint> Sheet::Probe(Projection view, Vec2 at) const {
     std::optional<SkinPoint> nearest;
     for (const Facet& facet : facets)
         for (std::size_t i = 2; i < facet.size(); ++i)

@@ -35,7 +35,7 @@ struct Sheet {
     std::vector<SkinLine> Border() const;
     std::vector<SkinLine> Cuts() const;
     /// Where a look at a flat point first meets the sheet.
-    std::optional<SkinPoint> Probe(View view, Vec2 at) const;
+    std::optional<SkinPoint> Probe(Projection view, Vec2 at) const;
     Bounds Extent() const;
     bool Empty() const { return facets.empty(); }
 

@@ -176,13 +176,13 @@ private:
     }
 
     Marking ReadMarking(DataNode node) const {
-        Marking marking{View(node["view"].OneOf({"side", "front", "rear", "top"})), node["shape"].Points(),
+        Marking marking{Projection(node["view"].OneOf({"side", "front", "rear", "top"})), node["shape"].Points(),
                         node["radius"].FloatOr(0.012f), node["reach"].FloatOr(0.35f)};
         Outline& corners = marking.corners;
         if (corners.size() < 2) node["shape"].Fail("expected two opposite corners, or a convex outline");
         if (corners.size() == 2)
             corners = {corners[0], {corners[1].x, corners[0].y}, corners[1], {corners[0].x, corners[1].y}};
-        for (Vec2& p : corners) p = Flat(marking.view, Point({p.x, p.y, marking.view == View::Top ? p.y : p.x}));
+        for (Vec2& p : corners) p = Flat(marking.view, Point({p.x, p.y, marking.view == Projection::Top ? p.y : p.x}));
         return marking;
     }
 

@@ -24,7 +24,7 @@ struct Span {
 
 /// A convex figure laid on the skin.
 struct Marking {
-    View view = View::Front;
+    Projection view = Projection::Front;
     Outline corners;
     float radius = 0;  ///< of its corners
     float reach = 0;   ///< how far from the outermost point of the body it may wrap round

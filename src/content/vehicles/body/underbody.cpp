@@ -47,7 +47,7 @@ Sheet FloorOf(const BodyShape& shape) {
 
 Sheet AddArches(Assembly& car, Sheet& tub) {
     const auto well = [&](float axle, float margin) {
-        return Region::Within(View::Side, car.shape.Arch(axle, margin)).Beyond(kRight, car.shape.WellWall());
+        return Region::Within(Projection::Side, car.shape.Arch(axle, margin)).Beyond(kRight, car.shape.WellWall());
     };
     Sheet floor = FloorOf(car.shape), around;
     for (float axle : car.style.wheels.axles) {
