@@ -60,4 +60,26 @@ TEST_F(PartSlots, OnlyASingleSlotSwitchesItsOtherVariantsOff) {
     EXPECT_EQ(parts->slots[ItemType::Ring].Shown(), 2);
 }
 
+TEST_F(PartSlots, EachItemComponentFitsTheVariantUnderItsOwnKey) {
+    const std::pair<Ref<PartItem>, const char*> items[] = {{car->Add<T_FrontBumper>(), "0FrontBumperID"},
+                                                           {car->Add<T_RearBumper>(), "0RearBumperID"},
+                                                           {car->Add<T_FrontKaput>(), "0FrontKaputID"},
+                                                           {car->Add<T_FrontPanjur>(), "0FrontPanjurID"},
+                                                           {car->Add<T_Roof>(), "0RoofID"},
+                                                           {car->Add<T_Spoiler>(), "0SpoilerID"},
+                                                           {car->Add<T_Egzoz>(), "0EgzozID"},
+                                                           {car->Add<T_Koltuk>(), "0KoltukID"},
+                                                           {car->Add<T_Steer>(), "0SteerID"},
+                                                           {car->Add<T_Saat>(), "0SaatID"},
+                                                           {car->Add<T_Teyip>(), "0TeyipID"},
+                                                           {car->Add<T_ArkaHoparlor>(), "0ArkaHoparlorID"},
+                                                           {car->Add<T_Rings>(), "0RingID"}};
+    for (int index = 0; const auto& [item, key] : items) {
+        item->variants = ThreeVariants();
+        Prefs().SetInt(key, 1 + index++ % 2);
+    }
+    RunFrames(1);
+    for (const auto& [item, key] : items) EXPECT_EQ(item->variants.Shown(), Prefs().GetInt(key)) << key;
+}
+
 }  // namespace

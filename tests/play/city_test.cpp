@@ -189,6 +189,12 @@ TEST_F(InTheCity, TheResetAndTheMapsAndTheSettingsWork) {
     game->Click("SetQuality");
     game->Click("SetQuality(0)");
     EXPECT_FALSE(Shown("Trafic"));
+
+    game->Hold("escape");
+    game->Click("Map");
+    game->Click("Home");
+    game->Wait(1);
+    EXPECT_EQ(game->Scene(), "Garage");
 }
 
 TEST_F(InTheCity, EachFareOfTheChainPaysOnce) {

@@ -11,6 +11,7 @@
 #include "platform/kits/solvar_camera.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/render/camera.h"
+#include "world/hud/screen_helpers.h"
 
 namespace content {
 namespace {
@@ -70,12 +71,20 @@ void AddFrame(const Garage& garage) {
     const View<> menu = AddPage(garage.canvas, "customizeMenu").Hidden();
     menu.Owner().SetSiblingIndex(0);  // behind the top bar and the dialogs
     garage.showroom->customizeMenu = menu;
-    AddIconButton(menu, "arrow_back").Dock(kTopLeft).Named("Back").OnClick([garage] { Leave(garage); });
+    const View<Button> back = AddIconButton(menu, "arrow_back").Dock(kTopLeft).Named("Back");
+    back.OnClick([garage] { Leave(garage); }).Owner().Add<BackButton>();
 
     const auto rail = AddScrollList(menu);
     rail.view.Named("Categories").GetRect().SetAnchors(kBottomLeft, kTopLeft);
     rail.view.GetRect().SetMargins({kMargin, kUnderTopBar, -kRailEdge, 16});
     rail.content->spacing = 8;
+    const Ref<UpgradeSystem> clearer = menu.Owner().Add<UpgradeSystem>();
+    clearer->upgradeMenu = rail.view;
+    clearer->controlls = back;
+    AddIconButton(menu, "visibility")
+        .At(kTopLeft, {kMargin + kTouch + 8, -kMargin})
+        .Calls("OpenUpgrade", clearer, &UpgradeSystem::OpenUpgrade);
+
     const Ref<Categories> categories = menu.Owner().Add<Categories>();
     categories->rail = &rail.content.GetRect();
     categories->camera = garage.hub->orbit->Owner().Get<Camera>();

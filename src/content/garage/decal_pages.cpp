@@ -4,6 +4,7 @@
 #include "paint/car_texts.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/store/config.h"
+#include "world/hud/screen_helpers.h"
 
 namespace content {
 namespace {
@@ -67,6 +68,13 @@ void AddTextsPage(const Garage& garage) {
     AddTextRow<Plaka>(garage, page, panel, kPlate);
     AddTextRow<On_Cam_Yazi>(garage, page, panel, kWindscreen);
     AddTextRow<Arka_Cam_Yazi>(garage, page, panel, kRearWindow);
+
+    const Ref<radyo_esitle> copier = panel.Owner().Add<radyo_esitle>();
+    copier->input_fi = garage.hub->oncamInput;
+    copier->input_fis = garage.hub->arkacamInput;
+    const Ref<Button> copy = AddIconButton(copier->input_fis->Owner().Parent()->Get<UiRect>(), "content_copy")
+                                 .Calls("esitle", copier, &radyo_esitle::esitle);
+    WhenOpened(page, [copy, save = garage.hub->arkacamSave] { copy->interactable = save->interactable; });
 }
 
 void AddSkinPage(const Garage& garage) {

@@ -4,6 +4,7 @@
 #include "content/shell/reward_screens.h"
 #include "content/shell/settings_screen.h"
 #include "garage/hub/hub.h"
+#include "garage/hub/level_menu.h"
 #include "platform/store/config.h"
 #include "shell/main_menu.h"
 
@@ -73,12 +74,13 @@ void AddMenuScreen(const Garage& garage) {
         .OnClick(
             [panel = Ref<Object>(AddSettingsPanel(garage.canvas).Dock(kTopLeft, kGap))] { panel->SetActive(true); });
     AddRewards(garage.canvas, AddIconButton(garage.topBar, "redeem"), garage.wallet);
-    AddIconButton(garage.topBar, "power_settings_new").Calls("Exit", garage.hub, &Main::Exit);
+    const Ref<MainMenu> levels = garage.hub->Owner().Add<MainMenu>();
+    AddIconButton(garage.topBar, "power_settings_new").Calls("Exit", levels, &MainMenu::Exit);
     AddLinks(garage);
     AddModes(garage);
     AddMaps(garage);
     const LoadingScreen loading = AddLoadingScreen();
-    garage.menu->loadingCanvas = loading.root;
+    levels->Loading = garage.menu->loadingCanvas = loading.root;
     garage.menu->loadingBar = loading.bar;
 }
 

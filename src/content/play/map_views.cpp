@@ -1,15 +1,19 @@
 #include "world/cameras/map_views.h"
 
+#include "content/garage/garage.h"
 #include "content/maps/maps.h"
 #include "content/play/play.h"
 #include "content/play/sticks.h"
 #include "content/screens/buttons.h"
 #include "content/shapes/mesh_builder.h"
+#include "garage/wallet/wallet.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas.h"
 #include "world/cameras/joysticks.h"
+#include "world/hud/screen_helpers.h"
+#include "world/loading/scene_loading.h"
 #include "world/play/play_scene.h"
 
 namespace content {
@@ -50,6 +54,17 @@ View<Button> AddSmallMap(View<> hud, Camera& camera) {
     return frame;
 }
 
+/// Banks the drift coins, and goes back to the garage.
+void AddHomeButton(View<> page, Ref<T_Money> wallet) {
+    const Ref<Object> way = Object::Create("Way home");
+    way->SetActive(false);
+    way->Add<Bgala>()->sceneAddress = kGarageAddress;
+    AddButton(page, "Garage", "home").Dock(kBottomRight).Named("Home").OnClick([way, wallet] {
+        if (!way->ActiveSelf()) wallet->paraEkle();
+        way->SetActive(true);
+    });
+}
+
 }  // namespace
 
 void AddMapViews(const Play& play) {
@@ -67,6 +82,7 @@ void AddMapViews(const Play& play) {
     const View<> page = AddCanvas("Large map controls", 2).Hidden();
     const auto stick = AddView<joy>(page, "joystick", {}).Dock(kBottomLeft);
     AddIcon(DressStick(stick, Vec2{200}), "open_with", 36, kOnAccent);
+    stick.Owner().Add<KeepImagePosition>();
     map->joystick = stick;
 
     // The screens behind are faded out, not switched off, so that the car can still be stopped.
@@ -81,6 +97,7 @@ void AddMapViews(const Play& play) {
         }
     };
     WithHotkey(AddSmallMap(play.hud, *small), Key::M).OnClick([=] { open(!map->buyukAcildi); });
+    AddHomeButton(page, play.wallet);
     AddIconButton(page, "close", Look::Primary).Dock(kTopRight).Named("CloseMap").OnClick([=] { open(false); });
 }
 

@@ -9,9 +9,7 @@
 #include "garage/wallet/wallet.h"
 #include "platform/kits/route_navigator.h"
 #include "platform/kits/solvar_scene_manager.h"
-#include "platform/render/camera.h"
 #include "platform/render/environment.h"
-#include "world/cameras/camera_helpers.h"
 #include "world/driver/road_reset.h"
 #include "world/hud/cabin_animations.h"
 #include "world/hud/driving_hud.h"
@@ -31,21 +29,6 @@ class FadingHints : public Component {
 
     double shownAt = 0;
 };
-
-/// Looks at the spawn point until the vehicle has a camera of its own.
-void AddOpeningCamera(Pose spawn) {
-    const Ref<Object> object =
-        Object::Create("Opening camera", {spawn.position + spawn.rotation * Vec3{4.5f, 1.9f, 6.5f}});
-    object->LookAt(spawn.position + kUp * 1.2f);
-    const Ref<Camera> camera = object->Add<Camera>();
-    camera->fieldOfView = 45;
-    camera->depth = -10;
-    const Ref<TouchOrbitCamera> orbit = object->Add<TouchOrbitCamera>();
-    orbit->target = Object::Create("Opening focus", {spawn.position + kUp * 1.2f});
-    orbit->distance = Distance(object->Position(), orbit->target->Position());
-    orbit->xSpeed = orbit->ySpeed = 12;
-    orbit->yMinLimit = 0;
-}
 
 void AddLoaders(const Play& play, std::string_view world) {
     Object& office = play.demo->Owner();
@@ -138,7 +121,7 @@ void BuildPlayScene(std::string_view world) {
     AddEnvironment(*Object::Create("Sky"), map.environment);
     Play play = AddOffice(map);
     const View<> topBar = AddTopBar(play);
-    AddOpeningCamera(map.spawns.front());
+    AddOpening(play, world);
     AddLoaders(play, world);
     AddDrivingSets(play);
     AddRoadReset(play);

@@ -31,6 +31,8 @@ struct Play {
 /// The single-player scene of a world of data/maps.
 void BuildPlayScene(std::string_view world);
 
+/// The view of the spawn point, under the world's name, until the vehicle has a camera of its own.
+void AddOpening(const Play& play, std::string_view world);
 /// Each kind's camera, controls and instruments.
 void AddDrivingSets(const Play& play);
 /// Getting out and in, with the cameras and controls on foot.

@@ -26,15 +26,22 @@ namespace content {
 namespace {
 
 void AddDoors(CarModificationSync& sync, const Body& body) {
-    const auto door = [&](Panel which, const char* parameter) -> Ref<Animator> {
+    constexpr float kSwing = 0.6f;
+    const auto door = [&](Panel which, const char* parameter, const char* inShowroom = nullptr) -> Ref<Animator> {
         const HingedPanel& panel = body[which];
         if (!panel.object) return nullptr;
         const Ref<Animator> animator = panel.object->Add<Animator>();
-        animator->graph = SwitchGraph(parameter, {panel.object->LocalPosition(), panel.Opened()}, 0.6f);
+        AnimatorLayer swing =
+            SwitchLayer(parameter, StillClip("", {panel.object->LocalPosition(), panel.Opened()}), kSwing);
+        if (inShowroom) {  // either parameter holds it open
+            swing.transitions.back().conditions.push_back(Condition::Off(inShowroom));
+            swing.transitions.push_back({"Off", "On", {Condition::On(inShowroom)}, kSwing});
+        }
+        animator->graph = std::make_shared<AnimatorGraph>(AnimatorGraph{{swing}});
         return animator;
     };
-    sync.onSol = door(Panel::FrontLeftDoor, "KiaOnSol");
-    sync.onSag = door(Panel::FrontRightDoor, "KiaOnSag");
+    sync.onSol = door(Panel::FrontLeftDoor, "KiaOnSol", "on_Sol");
+    sync.onSag = door(Panel::FrontRightDoor, "KiaOnSag", "on_Sag");
     sync.arkaSol = door(Panel::RearLeftDoor, "KiaArkaSol");
     sync.arkaSag = door(Panel::RearRightDoor, "KiaArkaSag");
     sync.Bagaj = door(Panel::Trunk, "KiaBagaj");
