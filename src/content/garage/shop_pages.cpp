@@ -1,24 +1,19 @@
 #include "content/garage/shop_pages.h"
 
 #include "content/garage/paint_pages.h"
+#include "content/garage/part_camera.h"
 #include "content/parts/part_range.h"
 #include "content/screens/lists.h"
 #include "content/sounds/sounds.h"
 #include "garage/hub/hub.h"
 #include "garage/hub/shown_car.h"
 #include "garage/parts/part_slots.h"
-#include "garage/parts/part_views.h"
 #include "garage/shop/menu_rules.h"
 #include "garage/shop/selectors.h"
 #include "garage/showroom/showroom.h"
-#include "online/sync/modification_sync.h"
-#include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/number_format.h"
 #include "platform/kits/solvar_camera.h"
-#include "platform/render/camera.h"
-#include "world/hud/cabin_animations.h"
-#include "world/hud/screen_helpers.h"
 
 namespace content {
 namespace {
@@ -146,50 +141,6 @@ Ref<T_Shop> AddPurchaseWindow(const Garage& garage, View<> page) {
     return shop;
 }
 
-void AddCabinCameras(Main& hub) {
-    hub.cameraBakis = hub.orbit->Owner().Get<Camera>();
-    const Ref<Object> mount = hub.kavor_Pos = hub.delvo131_Pos = Object::Create("Cabin cameras");
-    for (Ref<Camera>& camera : hub.cameras) {
-        camera = mount->AddChild("Cabin camera")->Add<Camera>();
-        camera->fieldOfView = 52;
-        camera->nearClip = 0.03f;
-        camera->depth = 1;
-        camera->backdrop = Backdrop::SolidColor;
-        camera->lensShift = kWholeCar.lensShift;
-        camera->SetEnabled(false);
-    }
-}
-
-/// The motorbike has no views, and is seen whole.
-void LookAtPart(Main& hub, const Shelf& shelf) {
-    const Ref<PartViews> car = OnShownCar<PartViews>();
-    if (!car) return;
-    const PartView& view = car->views[shelf.type];
-    const Pose local = view.CameraPose();
-    const Quat rotation = car->Owner().Rotation() * local.rotation;
-    if (shelf.closeUp) {
-        hub.kavor_Pos->SetPose({car->Owner().TransformPoint(local.position), rotation});
-        return (hub.*shelf.closeUp)();
-    }
-    hub.orbit->target->SetPosition(car->Owner().TransformPoint(view.point));
-    hub.SetHorizontal(EulerAngles(rotation).y);
-    hub.SetVertical(DeltaAngle(0, EulerAngles(rotation).x));
-    hub.SetDistancee(view.distance * 1.35f);
-}
-
-/// The driver sits on the floor beside the car, and faces away from it.
-void SeatDriver(T_KarakterElbise_Selection& outfit) {
-    outfit.FindYeniModifiye();
-    const Ref<Solvar_CarControllerV3> car = OnShownCar<Solvar_CarControllerV3>();
-    if (!car) return;
-    const Vec3 side = ProjectOnPlane(car->Owner().Right(), kUp);
-    outfit.SandalyePos->SetPose({side * (car->size.x / 2 + 0.9f), LookRotation(side)});
-    outfit.KarakterSandalye();
-    outfit.solvarCam->orbitX = EulerAngles(LookRotation(-side)).y + 25;
-    outfit.solvarCam->orbitY = 10;
-    outfit.solvarCam->distance = 2.6f;
-}
-
 void AddStool(const Garage& garage, Ref<Arac_Denetleyici> rules, View<Button> tile, PartPanel& panel) {
     const auto outfit = panel.Owner().Get<T_KarakterElbise_Selection>();
     outfit->arac_Denetleyici = rules;
@@ -257,50 +208,6 @@ Ref<PartPanel> AddPartPanel(View<> page, const Shelf& shelf, Ref<T_Shop> shop, A
     return panel;
 }
 
-void AddTrunkButton(View<> page, Ref<Main> hub) {
-    const View<> row = AddRow(page).Width(2 * kTouch + kGap).At(kBottomLeft, {kRailEdge + kGap, kMargin});
-    AddIconButton(row, "unarchive").Calls("arkayiAc", hub, &Main::arkayiAc);
-    AddIconButton(row, "archive").Calls("arkayiKapat", hub, &Main::arkayiKapat);
-}
-
-/// Keeps its button over the front door that is nearer the camera, and works that door.
-class DoorButton : public Component {
-public:
-    Ref<Animasyon_Yonetici> doors;
-    Ref<WallButtonPlacer> placer;
-
-    void Press() {
-        if (right) return doors->OnSagToggle(!doors->onSagAnimator->GetBool("on_Sag"));
-        doors->OnSolToggle(!doors->onSolAnimator->GetBool("on_Sol"));
-    }
-
-private:
-    void LateUpdate() override {
-        const Ref<CarModificationSync> car = OnShownCar<CarModificationSync>();
-        const bool shown = car && car->onSol && car->onSag;
-        placer->Owner().SetActive(shown);
-        if (!shown) return;
-        doors->onSolAnimator = car->onSol;
-        doors->onSagAnimator = car->onSag;
-        right = car->Owner().InverseTransformPoint(Camera::Main()->Owner().Position()).x > 0;
-        const Object& hinge = (right ? car->onSag : car->onSol)->Owner();
-        placer->wallTarget->SetPosition(hinge.Position() - car->Owner().Forward() * 0.6f);
-        placer->PlaceButtonOnWall();
-    }
-
-    bool right = true;
-};
-
-void AddDoorButton(const Garage& garage, View<> page) {
-    const Ref<DoorButton> door = page.Owner().Add<DoorButton>();
-    const View<Button> button = AddIconButton(page, "meeting_room", Look::Secondary, 44).At(kCenter).Hidden();
-    button.Calls("Door", door, &DoorButton::Press).Owner().SetSiblingIndex(0);
-    door->doors = garage.hub->Owner().Add<Animasyon_Yonetici>();
-    door->placer = button.Owner().Add<WallButtonPlacer>();
-    door->placer->myButton = button;
-    door->placer->wallTarget = Object::Create("Door handle");
-}
-
 }  // namespace
 
 void AddShopPages(const Garage& garage, Ref<Arac_Denetleyici> rules) {
@@ -309,8 +216,7 @@ void AddShopPages(const Garage& garage, Ref<Arac_Denetleyici> rules) {
     const auto tiles = AddScrollGrid(AddSidePanel(overview, "Parts"), {100, 88});
     tiles.view.Height(kListHeight);
     tiles.content->spacing = 8;
-    AddTrunkButton(overview, hub);
-    AddDoorButton(garage, overview);
+    AddLidButtons(garage, overview);
     AddCabinCameras(*hub);
     const Ref<T_Shop> shop = AddPurchaseWindow(garage, page);
     const auto showOverview = [hub, overview = Ref<Object>(overview)] {
@@ -330,7 +236,7 @@ void AddShopPages(const Garage& garage, Ref<Arac_Denetleyici> rules) {
         tile.Named(std::string(InfoOf(shelf.type).name)).OnClick([=, overview = Ref<Object>(overview)] {
             hub->ToggleObject(overview);
             hub->SetTrue(&panel->Owner());
-            if (shelf.type != ItemType::KarakterElbise) LookAtPart(*hub, shelf);
+            if (shelf.type != ItemType::KarakterElbise) LookAtPart(*hub, shelf.type, shelf.closeUp);
         });
         if (shelf.type == ItemType::KarakterElbise) AddStool(garage, rules, tile, *panel);
         if (!shelf.flag.empty()) rules->buttons[shelf.flag] = tile;
