@@ -25,8 +25,8 @@ constexpr BikeButton kBikeButtons[] = {
 };
 
 void ActOnPlayersBike(const BikeButton& button) {
-    const auto vehicle = Solvar_SceneManager::Instance()->activePlayerVehicle;
-    if (const Ref<BikeControl> bike = vehicle ? vehicle->Owner().Get<BikeControl>() : nullptr) button.act(*bike);
+    if (const Ref<BikeControl> bike = Solvar_SceneManager::Instance()->OnPlayerVehicle<BikeControl>())
+        button.act(*bike);
 }
 
 }  // namespace

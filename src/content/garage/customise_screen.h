@@ -9,6 +9,8 @@ namespace content {
 
 inline constexpr float kRailEdge = 140;  ///< what the rail takes of the screen's left side
 inline constexpr float kSidePanelWidth = 380;
+/// From the bottom centre: between the rail and a side panel.
+inline constexpr Vec2 kUnderTheCar{(kRailEdge - kSidePanelWidth - theme::kMargin) / 2, theme::kMargin};
 
 /// Where the showroom's camera stands, for a car of any size.
 struct CarView {

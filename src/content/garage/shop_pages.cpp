@@ -130,7 +130,7 @@ Ref<T_Shop> AddPurchaseWindow(const Garage& garage, View<> page) {
     shop->boxSound->clip = Clip("shop_fit");
 
     const View<> window = AddPanel(page, "shopWindow", 560).Hidden();
-    shop->shopWindow = window.At(kBottomCenter, {(kRailEdge - kSidePanelWidth - kMargin) / 2, kMargin});
+    shop->shopWindow = window.At(kBottomCenter, kUnderTheCar);
     const View<> row = AddRow(window);
     const Ref<PurchaseView> view = window.Owner().Add<PurchaseView>();
     view->shop = shop;

@@ -192,7 +192,7 @@ void PageBuilder::AddHexelPage() {
                                         {"Gears", AddGearsPanel(parent)},
                                         {"Diffs", AddDifferentialsPanel(parent)},
                                         {"Balance", AddBalancePanel(parent)}});
-    bar.Width(680).At(kBottomCenter, {(kRailEdge - kSidePanelWidth - kMargin) / 2, kMargin});
+    bar.Width(680).At(kBottomCenter, kUnderTheCar);
 }
 
 }  // namespace

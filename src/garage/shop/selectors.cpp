@@ -36,8 +36,9 @@ void PartSelector::UpdateLocks() {
 void PartSelector::Select(int id) {
     if (!car) return;
     VariantsOf(*car, type).ShowOnly(Id = id);
-    tShop->ShowWindow(!Owns(id));
-    if (Owns(id)) return Prefs().SetInt(IdKey(car->carID, type), id);
+    const bool owned = Owns(id);
+    tShop->ShowWindow(!owned);
+    if (owned) return Prefs().SetInt(IdKey(car->carID, type), id);
     tShop->carID = car->carID;
     tShop->itemID = id;
     tShop->itemType = type;
