@@ -7,6 +7,7 @@
 #include "garage/hub/level_menu.h"
 #include "platform/store/config.h"
 #include "shell/main_menu.h"
+#include "world/hud/screen_helpers.h"
 
 namespace content {
 namespace {
@@ -74,6 +75,8 @@ void AddMenuScreen(const Garage& garage) {
         .OnClick(
             [panel = Ref<Object>(AddSettingsPanel(garage.canvas).Dock(kTopLeft, kGap))] { panel->SetActive(true); });
     AddRewards(garage.canvas, AddIconButton(garage.topBar, "redeem"), garage.wallet);
+    garage.hub->Owner().Add<Settings>();
+    garage.hub->Owner().Add<PermissionHandler>();
     const Ref<MainMenu> levels = garage.hub->Owner().Add<MainMenu>();
     AddIconButton(garage.topBar, "power_settings_new").Calls("Exit", levels, &MainMenu::Exit);
     AddLinks(garage);

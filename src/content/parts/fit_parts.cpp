@@ -171,6 +171,15 @@ void CountOptions(Yeni_Modifiye& parts) {
     parts.AynaSayi = parts.slots[ItemType::Ayna].Count();
 }
 
+/// Each holds the same variants as the car's slot of its kind.
+template <class... Items>
+void AddItems(Yeni_Modifiye& parts) {
+    for (const Ref<PartItem>& item : {Ref<PartItem>(parts.Owner().Add<Items>())...}) {
+        item->carID = parts.carID;
+        item->variants = parts.slots[item->type];
+    }
+}
+
 }  // namespace
 
 void AddParts(const Body& body, Yeni_Modifiye& parts) {
@@ -186,6 +195,8 @@ void AddParts(const Body& body, Yeni_Modifiye& parts) {
             Offer(slot, body, place,
                   std::make_shared<Socket>(kind, number++, RestOf(*place.mount, *body.root), body.shape, materials));
     }
+    AddItems<T_FrontBumper, T_RearBumper, T_FrontKaput, T_FrontPanjur, T_Roof, T_Spoiler, T_Egzoz, T_Koltuk, T_Steer,
+             T_Saat, T_Teyip, T_ArkaHoparlor, T_Rings>(parts);
     CountOptions(parts);
     const Ref<PartViews> shop = body.root->Add<PartViews>();
     for (const PartInfo& part : kParts) shop->views[part.type] = ViewOf(part.type, *body.shape);
