@@ -1,0 +1,66 @@
+#include "platform/net/network_view.h"
+
+#include "platform/net/rooms_client.h"
+#include "platform/scene/guard.h"
+
+namespace platform {
+
+bool NetworkView::IsMine() const {
+    const Rooms& rooms = The<Rooms>();
+    if (!rooms.InRoom()) return true;
+    return ownerActor == 0 ? rooms.IsMasterClient() : ownerActor == rooms.LocalActor();
+}
+
+void NetworkView::SetSceneViewId(int id) { Assign(id, 0); }
+
+void NetworkView::Observe(Ref<Component> component) {
+    for (const auto& each : observedComponents)
+        if (each.Get() == component.Get()) return;
+    observedComponents.push_back(component);
+}
+
+bool NetworkView::Receive(const std::string& method, const NetValues& values, const RoomPlayer* from) {
+    std::vector<std::size_t> types;
+    for (const auto& value : values) types.push_back(value.index());
+    bool answered = false;
+    sender = from;
+    for (const auto& handler : std::vector(handlers))
+        if (handler.owner.Alive() && handler.method == method && handler.types == types) {
+            answered = true;
+            Guarded([&] { handler.call(values); });
+        }
+    sender = nullptr;
+    return answered;
+}
+
+void NetworkView::WriteStream(std::vector<NetValues>& records) {
+    records.clear();
+    for (const auto& each : observedComponents) {
+        NetworkStream stream(true);
+        if (auto* observed = dynamic_cast<INetworkObserved*>(each.Get())) observed->OnSerializeView(stream);
+        records.push_back(stream.Values());
+    }
+}
+
+void NetworkView::ReadStream(const std::vector<NetValues>& records, const RoomPlayer* from) {
+    sender = from;
+    for (std::size_t i = 0; i < records.size() && i < observedComponents.size(); ++i) {
+        NetworkStream stream(false, records[i]);
+        if (auto* observed = dynamic_cast<INetworkObserved*>(observedComponents[i].Get()))
+            Guarded([&] { observed->OnSerializeView(stream); });
+    }
+    sender = nullptr;
+}
+
+void NetworkView::Awake() { The<Rooms>().Client().views.push_back(this); }
+
+void NetworkView::OnDestroy() {
+    std::erase_if(The<Rooms>().Client().views, [this](const Ref<NetworkView>& each) { return each.Get() == this; });
+}
+
+void NetworkView::Send(std::string_view method, RpcTarget target, int actorNumber, NetValues values) {
+    if (!The<Rooms>().InRoom()) return;
+    if (target == RpcTarget::All && actorNumber == 0) Receive(std::string(method), values, nullptr);
+}
+
+}  // namespace platform
