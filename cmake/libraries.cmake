@@ -5,8 +5,10 @@ find_package(spdlog REQUIRED)
 find_package(meshoptimizer REQUIRED)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
   sdl2 glesv2 egl bullet pangocairo pangoft2 fontconfig openal sqlite3 libpng libturbojpeg tomlplusplus libcurl
-  libavformat libavcodec libavutil libswscale libswresample)
+  libavformat libavcodec libavutil libswscale libswresample libenet)
 
 add_library(brelon-libraries INTERFACE)
 target_link_libraries(brelon-libraries INTERFACE
   PkgConfig::system spdlog::spdlog meshoptimizer::meshoptimizer Threads::Threads)
+# msgpack-cxx is header-only; it is used without Boost.
+target_compile_definitions(brelon-libraries INTERFACE MSGPACK_NO_BOOST)

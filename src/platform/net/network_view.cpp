@@ -1,5 +1,6 @@
 #include "platform/net/network_view.h"
 
+#include "platform/core/log.h"
 #include "platform/net/rooms_client.h"
 #include "platform/scene/guard.h"
 
@@ -59,8 +60,17 @@ void NetworkView::OnDestroy() {
 }
 
 void NetworkView::Send(std::string_view method, RpcTarget target, int actorNumber, NetValues values) {
-    if (!The<Rooms>().InRoom()) return;
-    if (target == RpcTarget::All && actorNumber == 0) Receive(std::string(method), values, nullptr);
+    Rooms& rooms = The<Rooms>();
+    if (!rooms.InRoom()) return;
+    const std::string name(method);
+    const RoomPlayer* self = rooms.FindPlayer(rooms.LocalActor());
+    if ((target == RpcTarget::All && actorNumber == 0) || actorNumber == rooms.LocalActor())
+        Receive(name, values, self);
+    if (actorNumber == rooms.LocalActor()) return;
+    if (viewId == 0) return LogWarning("The call \"{}\" is on a view without a number", name);
+    if (ownerActor != 0 && ownerActor != rooms.LocalActor()) return;  // the server would refuse it
+    rooms.Client().Send(
+        {.kind = MessageKind::Rpc, .viewId = viewId, .number = actorNumber, .name = name, .values = std::move(values)});
 }
 
 }  // namespace platform

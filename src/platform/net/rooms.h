@@ -14,6 +14,7 @@ namespace platform {
 
 class NetworkView;
 class RoomsClient;
+struct Message;
 
 /// A player in the current room. The room's list is ordered by ascending actor number, the same on every client.
 struct RoomPlayer {
@@ -161,8 +162,10 @@ public:
 
 private:
     void BeginFrame() override;
+    void AfterLateUpdate() override;
     void KeepAlive() override;
     void Quit() override;
+    bool RequestRoom(const Message& request);
 
     std::unique_ptr<RoomsClient> client;
 };

@@ -1,13 +1,26 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+
+#include "platform/net/message.h"
 #include "platform/net/rooms.h"
+#include "platform/scene/guard.h"
+
+struct _ENetHost;
+struct _ENetPeer;
 
 namespace platform {
+
+class RoomServerThread;
 
 /// The state behind `Rooms`: the connection, the lobby's counters, the room and its players, and the views that this
 /// client knows.
 class RoomsClient {
 public:
+    RoomsClient();
+    ~RoomsClient();
+
     ClientState state = ClientState::Disconnected;
     std::string fixedRegion;
     std::string nickName;
@@ -21,8 +34,77 @@ public:
     int masterActor = 0;
 
     std::vector<Region> regions;
+    std::string regionName;  ///< of the region connected to
     std::vector<Ref<RoomsCallbacks>> listeners;
     std::vector<Ref<NetworkView>> views;
+    std::map<int, Ref<Object>> instances;  ///< by view number, of those made through the service
+    int nextInstance = 1;
+    bool newsHeld = false;  ///< until a loading scene is active
+
+    // The connection.
+    bool Connect(const Region& region, bool mayHost);
+    void Disconnect();
+    void Close();
+    /// Takes what has arrived and queues it as news for the game.
+    void Pump();
+    /// Hands the queued news to the game, until it is held.
+    void Deliver();
+    bool Linked() const { return linked; }
+    void Send(const Message& message, bool reliable = true);
+    void WriteStreams(double now, int rate);
+
+    NetworkView* FindView(int viewId) const;
+    /// Builds a template whose view has its number and owner before the creation callbacks run.
+    Ref<Object> MakeInstance(const std::string& address, Pose pose, int viewId, int owner);
+    const RoomPlayer* Player(int actor) const;
+    /// Tells every listener, on the game's thread.
+    template <class... Parameters, class... Args>
+    void Notify(void (RoomsCallbacks::*callback)(Parameters...), const Args&... args);
+
+    ClientState stateBeforeJoin = ClientState::ConnectedToMaster;
+
+private:
+    using Receiver = void (RoomsClient::*)(const Message&);
+    static Receiver ReceiverOf(MessageKind kind);
+    void Arrive(const std::uint8_t* data, std::size_t size);
+    void Lost(std::uint32_t data);
+    void WaitForServer();
+    void Redial();
+    void ForgetRoom();
+    void Welcome(const Message& message);
+    void LobbyStats(const Message& message);
+    void LobbyJoined(const Message& message);
+    void LobbyLeft(const Message& message);
+    void RoomList(const Message& message);
+    void Joined(const Message& message);
+    void Failed(const Message& message);
+    void PlayerEntered(const Message& message);
+    void PlayerLeft(const Message& message);
+    void MasterSwitched(const Message& message);
+    void NickChanged(const Message& message);
+    void Left(const Message& message);
+    void Rpc(const Message& message);
+    void Stream(const Message& message);
+    void Instantiate(const Message& message);
+    void Destroy(const Message& message);
+    void MarkMaster();
+
+    _ENetHost* host = nullptr;
+    _ENetPeer* peer = nullptr;
+    std::string address;
+    bool mayHost = false;
+    bool linked = false;
+    bool leaving = false;
+    double dialledAt = 0;
+    double streamsDueAt = 0;
+    std::unique_ptr<RoomServerThread> hosted;
+    std::deque<std::function<void()>> news;
 };
+
+template <class... Parameters, class... Args>
+void RoomsClient::Notify(void (RoomsCallbacks::*callback)(Parameters...), const Args&... args) {
+    for (const auto& listener : std::vector(listeners))
+        if (listener) Guarded([&] { (listener.Get()->*callback)(args...); });
+}
 
 }  // namespace platform

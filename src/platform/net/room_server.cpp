@@ -1,0 +1,156 @@
+#include "platform/net/room_server.h"
+
+#include "platform/core/log.h"
+#include "platform/net/link.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kMostPeers = 256;
+
+}  // namespace
+
+RoomServer::RoomServer(const std::string& address) {
+    ENetAddress bound{};
+    if (ParseAddress(address, bound)) host = OpenHost(&bound, kMostPeers);
+    if (!host) LogWarning("The room server cannot listen on {}", address);
+}
+
+RoomServer::~RoomServer() {
+    if (!host) return;
+    for (auto& [link, peer] : peers) enet_peer_disconnect_now(link, std::uint32_t(DisconnectCause::ServerTimeout));
+    enet_host_destroy(host);
+}
+
+int RoomServer::Port() const { return host ? PortOf(host) : 0; }
+
+void RoomServer::Serve(int milliseconds) {
+    ENetEvent event;
+    for (int wait = milliseconds; host && enet_host_service(host, &event, enet_uint32(wait)) > 0; wait = 0) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) Connect(event.peer);
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) Disconnect(event.peer);
+        if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+        if (auto found = peers.find(event.peer); found != peers.end() && !found->second.closing)
+            Receive(found->second, event.packet->data, event.packet->dataLength);
+        enet_packet_destroy(event.packet);
+    }
+    SendLobbyNews();
+    if (host) enet_host_flush(host);
+}
+
+void RoomServer::Connect(_ENetPeer* link) {
+    peers[link].link = link;
+    statsChanged = true;
+}
+
+void RoomServer::Disconnect(_ENetPeer* link) {
+    const auto found = peers.find(link);
+    if (found == peers.end()) return;
+    Exit(found->second);
+    peers.erase(found);
+    statsChanged = true;
+}
+
+void RoomServer::Receive(Peer& peer, const std::uint8_t* data, std::size_t size) {
+    ++peer.received;
+    std::string error;
+    std::optional<Message> message = DecodeMessage(data, size, error);
+    if (!message) return Drop(peer, error);
+    if (!IsClientKind(message->kind)) return Drop(peer, "a server's message");
+    (this->*HandlerOf(message->kind))(peer, *message);
+}
+
+void RoomServer::Drop(Peer& peer, const std::string& reason) {
+    ++peer.dropped;
+    LogWarning("Dropped a message from {} ({}): {}", AddressText(peer.link->address),
+               peer.nickName.empty() ? "no name" : peer.nickName, reason);
+}
+
+RoomServer::Handler RoomServer::HandlerOf(MessageKind kind) {
+    struct KindHandler {
+        MessageKind kind;
+        Handler handler;
+    };
+    static constexpr KindHandler kHandlers[] = {
+        {MessageKind::Hello, &RoomServer::Hello},
+        {MessageKind::SetNickName, &RoomServer::SetNickName},
+        {MessageKind::JoinLobby, &RoomServer::JoinLobby},
+        {MessageKind::LeaveLobby, &RoomServer::LeaveLobby},
+        {MessageKind::CreateRoom, &RoomServer::CreateRoom},
+        {MessageKind::JoinRoom, &RoomServer::JoinRoom},
+        {MessageKind::JoinRandomRoom, &RoomServer::JoinRandomRoom},
+        {MessageKind::JoinOrCreateRoom, &RoomServer::JoinOrCreateRoom},
+        {MessageKind::LeaveRoom, &RoomServer::LeaveRoom},
+        {MessageKind::DestroyPlayerObjects, &RoomServer::DestroyPlayerObjects},
+        {MessageKind::CloseConnection, &RoomServer::CloseConnection},
+        {MessageKind::Rpc, &RoomServer::Rpc},
+        {MessageKind::Stream, &RoomServer::Stream},
+        {MessageKind::Instantiate, &RoomServer::Instantiate},
+        {MessageKind::Destroy, &RoomServer::Destroy},
+    };
+    return std::ranges::find(kHandlers, kind, &KindHandler::kind)->handler;
+}
+
+void RoomServer::Hello(Peer& peer, Message& message) {
+    SetNickName(peer, message);
+    SendMessage(peer.link, {.kind = MessageKind::Welcome});
+    SendStats(peer);
+}
+
+void RoomServer::SetNickName(Peer& peer, Message& message) {
+    peer.nickName = TrimmedNickName(message.name);
+    if (Room* room = RoomOf(peer))
+        ToRoom(*room, {.kind = MessageKind::NickChanged, .actor = peer.actor, .name = peer.nickName}, &peer);
+}
+
+void RoomServer::JoinLobby(Peer& peer, Message&) {
+    if (!peer.room.empty()) return Drop(peer, "joining the lobby from a room");
+    peer.inLobby = true;
+    SendMessage(peer.link, {.kind = MessageKind::LobbyJoined});
+    Message list{.kind = MessageKind::RoomList};
+    for (const auto& [name, room] : rooms)
+        if (room.Listed()) list.rooms.push_back(room.Info());
+    SendMessage(peer.link, list);
+    SendStats(peer);
+}
+
+void RoomServer::LeaveLobby(Peer& peer, Message&) {
+    if (!peer.inLobby) return Drop(peer, "leaving the lobby outside it");
+    peer.inLobby = false;
+    SendMessage(peer.link, {.kind = MessageKind::LobbyLeft});
+}
+
+void RoomServer::Changed(const Room& room, bool gone) {
+    std::erase_if(lobbyNews, [&](const RoomInfo& each) { return each.name == room.name; });
+    lobbyNews.push_back(room.Info());
+    lobbyNews.back().removedFromList |= gone;
+    statsChanged = true;
+}
+
+void RoomServer::SendLobbyNews() {
+    for (auto& [link, peer] : peers) {
+        if (!peer.inLobby) continue;
+        if (!lobbyNews.empty()) SendMessage(link, {.kind = MessageKind::RoomList, .rooms = lobbyNews});
+        if (statsChanged) SendStats(peer);
+    }
+    lobbyNews.clear();
+    statsChanged = false;
+}
+
+void RoomServer::SendStats(Peer& peer) const {
+    SendMessage(peer.link, {.kind = MessageKind::LobbyStats, .number = int(peers.size()), .count = int(rooms.size())});
+}
+
+RoomServerThread::RoomServerThread(const std::string& address) : server(std::make_unique<RoomServer>(address)) {
+    if (server->Listening())
+        thread = std::thread([this] {
+            while (!stop) server->Serve(5);
+        });
+}
+
+RoomServerThread::~RoomServerThread() {
+    stop = true;
+    if (thread.joinable()) thread.join();
+}
+
+}  // namespace platform

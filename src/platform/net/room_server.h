@@ -1,0 +1,123 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/net/message.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace platform {
+
+/// The server of one region: its lobby, its rooms and the relay between the players of each room. It knows nothing of
+/// the game; it stamps what it relays with the sender and passes on only what the sender may send.
+class RoomServer {
+public:
+    /// Listens on "HOST:PORT"; port 0 takes a free one. Check `Listening` afterwards.
+    explicit RoomServer(const std::string& address);
+    ~RoomServer();
+    RoomServer(const RoomServer&) = delete;
+
+    bool Listening() const { return host != nullptr; }
+    int Port() const;
+    /// Handles what arrives within `milliseconds`, and sends the lobby's news.
+    void Serve(int milliseconds);
+
+    static constexpr int kLargestRoom = 10;
+
+private:
+    /// One connection, with the counters by which it is judged.
+    struct Peer {
+        _ENetPeer* link = nullptr;
+        std::string nickName;
+        bool inLobby = false;
+        bool lobbyBeforeRoom = false;
+        std::string room;  ///< empty outside a room
+        int actor = 0;
+        bool closing = false;  ///< dropped by the master; whatever else it sends is ignored
+        std::uint64_t received = 0, dropped = 0;
+    };
+    struct Instance {
+        int viewId;
+        int owner;
+        Message creation;
+    };
+    struct Room {
+        std::string name;
+        RoomOptions options;
+        std::vector<Peer*> players;  ///< by ascending actor
+        int nextActor = 1;
+        int nextListed = 0;
+        std::vector<Instance> cache;
+        int Master() const { return players.empty() ? 0 : players.front()->actor; }
+        bool Listed() const;
+        RoomInfo Info() const;
+    };
+    using Handler = void (RoomServer::*)(Peer&, Message&);
+
+    void Receive(Peer& peer, const std::uint8_t* data, std::size_t size);
+    void Drop(Peer& peer, const std::string& reason);
+    void Connect(_ENetPeer* link);
+    void Disconnect(_ENetPeer* link);
+    static Handler HandlerOf(MessageKind kind);
+
+    // The connection and the lobby.
+    void Hello(Peer& peer, Message& message);
+    void SetNickName(Peer& peer, Message& message);
+    void JoinLobby(Peer& peer, Message& message);
+    void LeaveLobby(Peer& peer, Message& message);
+    void Changed(const Room& room, bool gone = false);
+    void SendLobbyNews();
+    void SendStats(Peer& peer) const;
+
+    // Rooms.
+    void CreateRoom(Peer& peer, Message& message);
+    void JoinRoom(Peer& peer, Message& message);
+    void JoinRandomRoom(Peer& peer, Message& message);
+    void JoinOrCreateRoom(Peer& peer, Message& message);
+    void LeaveRoom(Peer& peer, Message& message);
+    void Refuse(Peer& peer, MessageKind request, RoomError error, std::string text);
+    RoomError CheckOptions(const RoomOptions& options) const;
+    void Enter(Peer& peer, Room& room, bool created);
+    void Exit(Peer& peer);
+
+    // Relay.
+    void Rpc(Peer& peer, Message& message);
+    void Stream(Peer& peer, Message& message);
+    void Instantiate(Peer& peer, Message& message);
+    void Destroy(Peer& peer, Message& message);
+    void DestroyPlayerObjects(Peer& peer, Message& message);
+    void CloseConnection(Peer& peer, Message& message);
+    Room* RoomOf(const Peer& peer);
+    Peer* PlayerIn(Room& room, int actor);
+    static bool MaySend(const Peer& peer, int viewId);
+    void DestroyObjectsOf(Room& room, int actor);
+    void ToRoom(Room& room, const Message& message, const Peer* except, bool reliable = true);
+
+    _ENetHost* host = nullptr;
+    std::map<_ENetPeer*, Peer> peers;
+    std::map<std::string, Room> rooms;
+    std::vector<RoomInfo> lobbyNews;
+    bool statsChanged = false;
+};
+
+/// A room server on a thread of its own, until this goes.
+class RoomServerThread {
+public:
+    explicit RoomServerThread(const std::string& address);
+    ~RoomServerThread();
+    bool Listening() const { return server->Listening(); }
+    int Port() const { return server->Port(); }
+
+private:
+    std::unique_ptr<RoomServer> server;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/core/log.h"
+#include "platform/net/network_view.h"
+#include "platform/net/rooms_client.h"
+#include "platform/scene/loading.h"
+
+namespace platform {
+namespace {
+
+/// Whether `actor` may speak for the view: its owner, or for an object of the scene anyone.
+bool SpeaksFor(const NetworkView& view, int actor) { return view.OwnerActor() == 0 || view.OwnerActor() == actor; }
+
+}  // namespace
+
+void RoomsClient::Rpc(const Message& message) {
+    if (state != ClientState::InRoom) return;
+    NetworkView* view = FindView(message.viewId);
+    if (!view) return LogWarning("A call \"{}\" came for view {}, which is not here", message.name, message.viewId);
+    if (!SpeaksFor(*view, message.actor))
+        return LogWarning("Dropped a call \"{}\" from player {} on another's view", message.name, message.actor);
+    const RoomPlayer stranger{message.actor};
+    const RoomPlayer* sender = Player(message.actor);
+    if (!view->Receive(message.name, message.values, sender ? sender : &stranger))
+        LogInfo("No handler answers the call \"{}\" with these values on view {}", message.name, message.viewId);
+}
+
+void RoomsClient::Stream(const Message& message) {
+    if (state != ClientState::InRoom) return;
+    NetworkView* view = FindView(message.viewId);
+    if (!view) return;
+    const bool writer = view->OwnerActor() == 0 ? message.actor == masterActor : view->OwnerActor() == message.actor;
+    if (!writer) return LogWarning("Dropped a stream from player {} of another's view", message.actor);
+    if (const RoomPlayer* sender = Player(message.actor)) view->ReadStream(message.records, sender);
+}
+
+void RoomsClient::Instantiate(const Message& message) {
+    if (state != ClientState::InRoom || instances.contains(message.viewId)) return;
+    if (!The<Library>().HasTemplate(message.name))
+        return LogWarning("Dropped an instance of \"{}\", which this game does not have", message.name);
+    if (Ref<Object> instance = MakeInstance(message.name, message.pose, message.viewId, message.actor))
+        instances[message.viewId] = instance;
+}
+
+void RoomsClient::Destroy(const Message& message) {
+    const auto found = instances.find(message.viewId);
+    if (found == instances.end()) return;
+    if (found->second) found->second->Destroy();
+    instances.erase(found);
+}
+
+Ref<Object> RoomsClient::MakeInstance(const std::string& address, Pose pose, int viewId, int owner) {
+    Ref<Object> instance;
+    Build([&] {
+        instance = The<Library>().Instantiate(address, pose);
+        if (!instance) return;
+        if (Ref<NetworkView> view = instance->GetInChildren<NetworkView>(Inactive::Include))
+            view->Assign(viewId, owner);
+        else
+            LogWarning("The template \"{}\" has no NetworkView to share it by", address);
+    });
+    return instance;
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "support/room_peer.h"
+
+#include <chrono>
+#include <stdexcept>
+
+using namespace platform;
+
+RoomPeer::RoomPeer(int port, const std::string& nickName) : host(OpenHost(nullptr, 1)) {
+    ENetAddress address{};
+    ParseAddress("127.0.0.1:" + std::to_string(port), address);
+    peer = enet_host_connect(host, &address, kLinkChannels, 0);
+    ENetEvent event;
+    if (enet_host_service(host, &event, 2000) <= 0 || event.type != ENET_EVENT_TYPE_CONNECT)
+        throw std::runtime_error("No room server answers");
+    Send({.kind = MessageKind::Hello, .name = nickName});
+    if (!Await(MessageKind::Welcome)) throw std::runtime_error("The room server does not welcome");
+}
+
+RoomPeer::~RoomPeer() {
+    enet_peer_disconnect_now(peer, 0);
+    enet_host_destroy(host);
+}
+
+void RoomPeer::Send(const Message& message, bool reliable) {
+    SendMessage(peer, message, reliable);
+    enet_host_flush(host);
+}
+
+void RoomPeer::SendBytes(const Bytes& bytes) {
+    enet_peer_send(peer, kReliableChannel, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(host);
+}
+
+void RoomPeer::Take(int milliseconds) {
+    ENetEvent event;
+    for (int wait = milliseconds; enet_host_service(host, &event, enet_uint32(wait)) > 0; wait = 0) {
+        if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+        std::string error;
+        if (auto message = DecodeMessage(event.packet->data, event.packet->dataLength, error))
+            received.push_back(std::move(*message));
+        else
+            throw std::runtime_error("The server sent a malformed message: " + error);
+        enet_packet_destroy(event.packet);
+    }
+}
+
+std::optional<Message> RoomPeer::Find(MessageKind kind) {
+    const auto found = std::ranges::find(received, kind, &Message::kind);
+    if (found == received.end()) return std::nullopt;
+    Message message = std::move(*found);
+    received.erase(found);
+    return message;
+}
+
+std::optional<Message> RoomPeer::Await(MessageKind kind, const std::function<void()>& meanwhile) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+        if (auto found = Find(kind)) return found;
+        if (meanwhile) meanwhile();
+        Take(1);
+    }
+    return Find(kind);
+}
+
+bool RoomPeer::Hears(MessageKind kind, const std::function<void()>& meanwhile) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    while (std::chrono::steady_clock::now() < end) {
+        if (meanwhile) meanwhile();
+        Take(1);
+    }
+    return Find(kind).has_value();
+}
