@@ -50,11 +50,11 @@ TEST_F(AiDrivers, APathWrapsWhenLoopedAndEndsWhenOpen) {
     EXPECT_TRUE(Near(open->GetRoutePoint(99).Direction, {}));
 }
 
-TEST_F(AiDrivers, TenRacersLapForTenMinutesAndTheFastOvertakeTheSlow) {
-    std::vector<Ref<RaceAIControl>> grid;
-    for (int place = 0; place < 10; ++place)
-        grid.push_back(AddCar<RaceAIControl>(OnTheLoop(150 - 14 * place), "racer"));
-    RunFrames(1);
+TEST_F(AiDrivers, TheGridLapsForTenMinutesAndTheFastOvertakeTheSlow) {
+    Place(content::proving_ground::kLoopInfield);
+    Run(1);
+    const std::vector<Ref<RaceAIControl>> grid = FindComponents<RaceAIControl>();
+    ASSERT_EQ(grid.size(), 10u);
     grid.front()->BaseAIConfig.MaxSpeed = 14;
     Run(600);
     for (const auto& racer : grid) {

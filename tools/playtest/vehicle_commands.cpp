@@ -1,5 +1,8 @@
 #include "command.h"
 #include "content/vehicles/catalogue.h"
+#include "control/ai/drift_driver.h"
+#include "control/ai/pursuit_driver.h"
+#include "control/ai/race_driver.h"
 #include "garage/parts/part_items.h"
 #include "garage/parts/part_slots.h"
 #include "paint/body_paint.h"
@@ -11,6 +14,8 @@
 #include "platform/physics/wheel_collider.h"
 #include "platform/ui/text.h"
 #include "tuning/tuner.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/wheel.h"
 
 namespace {
 
@@ -40,33 +45,65 @@ Json TuningOf(Object& vehicle) {
     return values;
 }
 
-Json Describe(const Yeni_Modifiye& slots) {
-    constexpr const char* kKinds[] = {"isVekrin", "Vehicle", "hexel_car", "bike"};
-    const Object& root = slots.Owner();
-    return {{"id", slots.carID},
-            {"kind", kKinds[static_cast<int>(content::Catalogue().at(slots.carID).kind)]},
-            {"player", Solvar_SceneManager::Instance()->OnPlayerVehicle<Yeni_Modifiye>() == &slots},
-            {"position", ToJson(root.Position())},
+/// The AI driver of a kit car; null for one that the player may drive.
+Json DriverOf(const Object& root) {
+    if (root.Get<Torvik::RaceAIControl>()) return "race";
+    if (root.Get<Torvik::DriftAIControl>()) return "drift";
+    if (root.Get<Torvik::PursuitAIControl>()) return "pursuit";
+    return nullptr;
+}
+
+/// What a kit car's first wheel stands on; null for other kinds, or in the air.
+Json GroundOf(const Object& root) {
+    const Ref<Torvik::Wheel> wheel = root.GetInChildren<Torvik::Wheel>();
+    if (!wheel || !wheel->IsGrounded() || !wheel->CurrentGroundConfig()) return nullptr;
+    return wheel->CurrentGroundConfig()->Caption;
+}
+
+/// Where a vehicle is and how it moves.
+Json Motion(Object& root) {
+    return {{"position", ToJson(root.Position())},
             {"yaw", DeltaAngle(0, EulerAngles(root.Rotation()).y)},
             {"up", root.Up().y},
             {"speed", Length(root.Get<Rigidbody>()->velocity)},
-            {"parts", PartsOf(slots)},
-            {"body", PaintOf<color_uygula>(root)},
-            {"rims", PaintOf<jant_boya>(root)},
-            {"tint", PaintOf<cam_boya>(root)},
-            {"interior", PaintOf<ic_boya>(root)},
-            {"leds", PaintOf<colorLedler>(root)},
-            {"neon", Channels(root.GetInChildren<NeonColorLoader>()->mat->color)},
-            {"tuning", TuningOf(slots.Owner())},
-            {"center", ToJson(root.Get<Rigidbody>()->CenterOfMass())},
-            {"skin", root.Get<color_uygula>()->savedTexture != nullptr},
-            {"plate", root.Get<Plaka>()->labels.front()->GetText()}};
+            {"driver", DriverOf(root)},
+            {"ground", GroundOf(root)}};
+}
+
+Json Describe(const Yeni_Modifiye& slots) {
+    constexpr const char* kKinds[] = {"isVekrin", "Vehicle", "hexel_car", "bike"};
+    Object& root = slots.Owner();
+    Json description = Motion(root);
+    description.update({{"id", slots.carID},
+                        {"kind", kKinds[static_cast<int>(content::Catalogue().at(slots.carID).kind)]},
+                        {"player", Solvar_SceneManager::Instance()->OnPlayerVehicle<Yeni_Modifiye>() == &slots},
+                        {"parts", PartsOf(slots)},
+                        {"body", PaintOf<color_uygula>(root)},
+                        {"rims", PaintOf<jant_boya>(root)},
+                        {"tint", PaintOf<cam_boya>(root)},
+                        {"interior", PaintOf<ic_boya>(root)},
+                        {"leds", PaintOf<colorLedler>(root)},
+                        {"neon", Channels(root.GetInChildren<NeonColorLoader>()->mat->color)},
+                        {"tuning", TuningOf(slots.Owner())},
+                        {"center", ToJson(root.Get<Rigidbody>()->CenterOfMass())},
+                        {"skin", root.Get<color_uygula>()->savedTexture != nullptr},
+                        {"plate", root.Get<Plaka>()->labels.front()->GetText()}});
+    return description;
+}
+
+/// A kit car of the traffic or the AI: no player's, and without parts of its own.
+Json Describe(const Torvik::CarController& car) {
+    Json description = Motion(car.Owner());
+    description.update({{"kind", "isVekrin"}, {"player", false}});
+    return description;
 }
 
 Json Vehicles(Session& session, Arguments&) {
     session.Boot();
     Json vehicles = Json::array();
     for (const Ref<Yeni_Modifiye>& slots : FindComponents<Yeni_Modifiye>()) vehicles.push_back(Describe(*slots));
+    for (const Ref<Torvik::CarController>& car : FindComponents<Torvik::CarController>())
+        if (!car->Owner().Get<Yeni_Modifiye>()) vehicles.push_back(Describe(*car));
     return {{"vehicles", vehicles}};
 }
 

@@ -1,5 +1,6 @@
 #include "content/maps/maps.h"
 #include "content/play/play.h"
+#include "content/screens/panels.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "world/cameras/camera_helpers.h"
@@ -25,18 +26,9 @@ Ref<Camera> AddOpeningCamera(Pose spawn) {
     return camera;
 }
 
-/// Lettering that is read from in front of the object.
 Ref<Object> AddLettering(std::string_view text, Vec3 position, float metresHigh) {
-    constexpr float kHeight = 80;
     const Ref<Object> root = Object::Create("Lettering", {position});
-    const Ref<UiRect> rect = AddRect(*root, "Canvas");
-    rect->SetSize({8 * kHeight, kHeight});
-    rect->Owner().SetLocalScale(Vec3{metresHigh / kHeight});
-    rect->Owner().SetLocalRotation(Euler(0, 180, 0));
-    rect->Owner().Add<WorldCanvas>();
-    const View<Text> label = AddLabel(rect, text, {60, FontWeight::Black, true}, theme::kAccent).Cover();
-    label->alignment = kCenter;
-    label->outlineWidth = 3;
+    content::AddLettering(*root, text, metresHigh);
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/controls/bike_controls.h"
 #include "content/maps/surfaces.h"
+#include "content/scenes/proving_ground_sites.h"
 #include "content/screens/panels.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/vehicles/catalogue.h"
@@ -17,16 +18,8 @@
 #include "vehicle/player/player_controller.h"
 
 namespace content {
-namespace {
+namespace proving_ground {
 
-using namespace proving_ground;
-using Torvik::GroundType;
-
-constexpr Bounds kMeadow{{-700, -1, -400}, {500, -0.02f, 3080}};
-constexpr Color kTarmac = Color::Hex(0x686A70), kGrass = Color::Hex(0x72A646), kOrange = Color::Hex(0xFF6A1F);
-constexpr float kLoopWidth = 18;
-
-/// Draws level ground, with the grain laid over it from above.
 void DrawGround(Object& object, MeshPtr mesh, Color color, int depthBias) {
     for (std::size_t i = 0; i < mesh->vertices.size(); ++i)
         mesh->uvs[i] = Vec2{mesh->vertices[i].x, mesh->vertices[i].z} / 4.f;
@@ -34,6 +27,17 @@ void DrawGround(Object& object, MeshPtr mesh, Color color, int depthBias) {
         AddMesh(object, mesh, MakeMaterial({.color = color, .texture = GrainTexture(), .depthBias = depthBias}));
     renderer->castShadows = renderer->simplify = false;
 }
+
+}  // namespace proving_ground
+
+namespace {
+
+using namespace proving_ground;
+using Torvik::GroundType;
+
+constexpr Bounds kMeadow{{-700, -1, -400}, {500, -0.02f, 3080}};
+constexpr Color kGrass = Color::Hex(0x72A646);
+constexpr float kLoopWidth = 18;
 
 void AddField(Object& parent, const Bounds& box, GroundType type, Color color) {
     const Ref<Object> field = parent.AddChild("Field");
@@ -120,7 +124,7 @@ void AddObstacles(Object& parent) {
 }
 
 /// A circuit on the meadow, with the path that AI drivers take round it.
-void AddLoop(Object& parent) {
+Ref<Torvik::AIPath> AddLoop(Object& parent) {
     const auto centre = [](float turn) {
         const float angle = 2 * kPi * turn, waist = 1 + 0.25f * std::cos(3 * angle);
         return Vec3{-430 + 130 * waist * std::cos(angle), 0, 200 + 260 * std::sin(angle)};
@@ -136,6 +140,7 @@ void AddLoop(Object& parent) {
     const auto path = loop->Add<Torvik::AIPath>();
     path->AIConfigAsset = Torvik::LoadAIConfig("racer");
     for (int i = 0; i < 60; ++i) path->Waypoints.push_back({loop->AddChild("Waypoint", centre(i / 60.f)), 5, 5, 32});
+    return path;
 }
 
 /// Spawns the player's vehicle and hands over its controls, once the ground is there.
@@ -153,6 +158,10 @@ class Marshal : public Component {
 
 }  // namespace
 
+void proving_ground::AddApron(Object& parent, const Bounds& box) {
+    AddField(parent, box, GroundType::Asphalt, kTarmac);
+}
+
 void BuildProvingGround() {
     Object& ground = *Object::Create("Proving ground");
     AddEnvironment(ground, "noon");
@@ -162,7 +171,11 @@ void BuildProvingGround() {
     AddLanes(ground);
     AddTrees(ground);
     AddObstacles(ground);
-    AddLoop(ground);
+    AddRaceGrid(ground, AddLoop(ground));
+    AddSkidPad(ground);
+    AddPatrol(ground);
+    AddRides(ground);
+    AddHill(ground);
     The<Library>().Instantiate(kTrailerAddress, {kTrailer});
     ground.Add<Marshal>();
 }

@@ -119,4 +119,17 @@ Chip AddChip(View<> parent, std::string_view text, std::string_view icon, Color 
     return {chip, label};
 }
 
+Ref<Text> AddLettering(Object& parent, std::string_view text, float metresHigh) {
+    constexpr float kHeight = 80;
+    const Ref<UiRect> rect = AddRect(parent, "Canvas");
+    rect->SetSize({8 * kHeight, kHeight});
+    rect->Owner().SetLocalScale(Vec3{metresHigh / kHeight});
+    rect->Owner().SetLocalRotation(Euler(0, 180, 0));
+    rect->Owner().Add<WorldCanvas>();
+    const View<Text> label = AddLabel(rect, text, {60, FontWeight::Black, true}, theme::kAccent).Cover();
+    label->alignment = kCenter;
+    label->outlineWidth = 3;
+    return label;
+}
+
 }  // namespace content

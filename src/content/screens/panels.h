@@ -40,6 +40,8 @@ View<Text> AddHeading(View<> parent, std::string_view text);
 View<Text> AddLabel(View<> parent, std::string_view text, Font font = theme::kBody, Color color = theme::kInk);
 /// Wraps, and is as high as its lines.
 View<Text> AddParagraph(View<> parent, std::string_view text);
+/// A line of bold lettering that stands in the world, `metresHigh` tall, read from in front of `parent`.
+Ref<Text> AddLettering(Object& parent, std::string_view text, float metresHigh);
 View<Image> AddIcon(View<> parent, std::string_view icon, float size = 28, Color color = theme::kInk);
 
 struct Chip {

@@ -1,0 +1,159 @@
+#include "content/scenes/proving_ground.h"
+#include "content/scenes/proving_ground_sites.h"
+#include "content/shapes/mesh_builder.h"
+#include "content/vehicles/templates.h"
+#include "control/ai/drift_driver.h"
+#include "control/ai/pursuit_driver.h"
+#include "control/ai/race_driver.h"
+#include "platform/core/data_file.h"
+#include "platform/kits/solvar_scene_manager.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace content::proving_ground {
+namespace {
+
+constexpr float kGridStart = 40, kGridRow = 9, kGridFile = 3.5f;  // metres along and across the loop
+constexpr float kBoostZone = 520, kBoostLength = 60;              // metres along the loop
+
+/// The cars of the sites, in data/maps/proving_ground.toml.
+const DataNode& Cars() {
+    static const DataNode file = DataNode::Load("maps/proving_ground.toml");
+    return file;
+}
+
+/// Waits for the player's vehicle to come within reach, and then builds its site.
+class Outpost : public Component {
+public:
+    Bounds reach;
+    ObjectBuilder build;
+
+private:
+    void Start() override {
+        InvokeRepeating([this] { Look(); }, 0, 0.5f);
+    }
+    void Look() {
+        const auto vehicle = Solvar_SceneManager::Instance()->OnPlayerVehicle<Rigidbody>();
+        if (!vehicle || !reach.Contains(vehicle->Position())) return;
+        CancelInvokes();
+        Instantiate("Site", build, {}, &Owner());
+    }
+};
+
+Ref<Object> AddCar(Object& parent, const DataNode& car, Pose pose) {
+    const Ref<Object> root = parent.AddChild("AI car", pose.position, pose.rotation);
+    BuildTrafficCar(*root, car["model"], car["colour"].Colour());
+    return root;
+}
+
+/// Where a car stands on a path, `across` metres to the right of it.
+Pose OnPath(const Torvik::AIPath& path, float distance, float across = 0) {
+    const Torvik::AIPath::RoutePoint point = path.GetRoutePoint(distance);
+    return {point.Position + Normalized(Cross(kUp, point.Direction)) * across, LookRotation(point.Direction)};
+}
+
+/// A strip of paint across the road, drawn in the frame of a point on the loop.
+void PaintAcross(MeshBuilder& paint, Pose at, float halfWidth, float length) {
+    const auto scope = paint.At(at);
+    paint.Quad({-halfWidth, 0, length}, {halfWidth, 0, length}, {halfWidth, 0, 0}, {-halfWidth, 0, 0});
+}
+
+void AddGridMarkings(Object& parent, const Torvik::AIPath& loop, int places) {
+    MeshBuilder paint;
+    paint.Tint(kMarking);
+    for (int place = 0; place < places; ++place)
+        PaintAcross(paint, OnPath(loop, kGridStart - kGridRow * place + 2.6f, place % 2 ? kGridFile : -kGridFile), 1.2f,
+                    0.25f);
+    // A chequered start line: two rows of squares.
+    for (int square = 0; square < 18; ++square)
+        for (int row = 0; row < 2; ++row) {
+            paint.Tint((square + row) % 2 ? kMarking : Color::Hex(0x202226));
+            const Pose at = OnPath(loop, kGridStart + 4 + row, square - 8.5f);
+            PaintAcross(paint, at, 0.5f, 1);
+        }
+    // Chevrons that point the way through the boost zone.
+    paint.Tint(kOrange);
+    for (float along = kBoostZone; along < kBoostZone + kBoostLength; along += 6)
+        for (float side : {-1.f, 1.f}) {
+            const auto scope = paint.At(OnPath(loop, along));
+            paint.Quad({side * 5, 0, 0}, {side * 5.6f, 0, 0.8f}, {0, 0, 2.6f}, {0, 0, 1.8f});
+        }
+    const auto renderer = AddMesh(*parent.AddChild("Markings"), paint.Finish(), MakeMaterial({.depthBias = 2}));
+    renderer->castShadows = false;
+}
+
+void AddBoostZone(Object& parent, const Torvik::AIPath& loop) {
+    const Pose middle = OnPath(loop, kBoostZone + kBoostLength / 2);
+    const Ref<Object> zone = parent.AddChild("Boost zone", middle.position, middle.rotation);
+    zone->Add<BoxCollider>(Vec3{20, 4, kBoostLength}, kUp * 2.f)->isTrigger = true;
+    zone->Add<Torvik::AITrigger>()->BoostProbability = 0.8f;
+}
+
+/// A figure of eight: a circle to the left of the middle and then one to the right, both begun heading +x.
+Vec3 FigureOfEight(float turn) {
+    constexpr float kRadius = 22;
+    const float angle = 4 * kPi * turn, side = turn < 0.5f ? 1 : -1;
+    return kSkidPad + Vec3{kRadius * std::sin(angle), 0, side * kRadius * (1 - std::cos(angle))};
+}
+
+}  // namespace
+
+void AddOutpost(Object& parent, std::string name, const Bounds& reach, ObjectBuilder build) {
+    const auto outpost = parent.AddChild(std::move(name))->Add<Outpost>();
+    outpost->reach = reach;
+    outpost->build = std::move(build);
+}
+
+void AddRaceGrid(Object& parent, const Ref<Torvik::AIPath>& loop) {
+    AddGridMarkings(parent, *loop, 10);
+    AddSign(parent, "Circuit", {{-248, 0, 200}, Euler(0, 90, 0)});
+    AddBoostZone(parent, *loop);
+    AddOutpost(parent, "Race grid", Bounds{{-680, -50, -150}, {-210, 100, 550}}, [loop](Object& grid) {
+        for (int place = 0; const DataNode& car : Cars()["grid"].Items()) {
+            const Pose pose = OnPath(*loop, kGridStart - kGridRow * place, place % 2 ? kGridFile : -kGridFile);
+            AddCar(grid, car, pose)->Add<Torvik::RaceAIControl>()->AIPath = loop;
+            ++place;
+        }
+    });
+}
+
+void AddSkidPad(Object& parent) {
+    AddApron(parent, Bounds::Around(kSkidPad + Vec3{0, -0.5f, 0}, {76, 1, 124}));
+    MeshBuilder paint;
+    paint.Tint(kMarking);
+    for (int i = 0; i < 96; i += 2) {
+        const Vec3 from = FigureOfEight(i / 96.f), to = FigureOfEight((i + 1) / 96.f);
+        const auto scope = paint.At(from, LookRotation(to - from));
+        paint.Quad({-0.1f, 0, Distance(from, to)}, {0.1f, 0, Distance(from, to)}, {0.1f, 0, 0}, {-0.1f, 0, 0});
+    }
+    AddMesh(*parent.AddChild("Skid pad line"), paint.Finish(), MakeMaterial({.depthBias = 2}))->castShadows = false;
+    AddSign(parent, "Skid pad", {kSkidPad + Vec3{44, 0, 0}, Euler(0, 90, 0)});
+
+    AddOutpost(parent, "Skid pad", Bounds::Around(kSkidPad, {500, 100, 500}), [](Object& pad) {
+        const auto path = pad.AddChild("Drift path")->Add<Torvik::AIPath>();
+        for (int i = 0; i < 40; ++i)
+            path->Waypoints.push_back({path->Owner().AddChild("Waypoint", FigureOfEight(i / 40.f)), 0, 0, 25});
+        const Ref<Object> car = AddCar(pad, Cars()["drifter"], {FigureOfEight(0), LookRotation(kRight)});
+        const auto driver = car->Add<Torvik::DriftAIControl>();
+        driver->AIPath = path;
+        driver->AIConfigAsset = Torvik::LoadAIConfig("drifter");
+    });
+}
+
+void AddPatrol(Object& parent) {
+    AddApron(parent, Bounds::Around(kPatrol + Vec3{0, -0.5f, 0}, {14, 1, 10}));
+    MeshBuilder paint;
+    paint.Tint(kMarking);
+    for (float z : {-2.6f, 2.6f}) paint.Box(kPatrol + Vec3{0, 0, z}, {6, 0.01f, 0.15f});
+    AddMesh(*parent.AddChild("Bay lines"), paint.Finish(), MakeMaterial({.depthBias = 2}))->castShadows = false;
+
+    AddOutpost(parent, "Patrol", Bounds::Around(kPatrol, {500, 100, 500}), [](Object& patrol) {
+        const Ref<Object> car = AddCar(patrol, Cars()["patrol"], {kPatrol, Euler(0, -90, 0)});
+        const auto driver = car->Add<Torvik::PursuitAIControl>();
+        driver->AIConfigAsset = Torvik::LoadAIConfig("chaser");
+        driver->TargetRB = Solvar_SceneManager::Instance()->OnPlayerVehicle<Rigidbody>();
+    });
+}
+
+}  // namespace content::proving_ground
