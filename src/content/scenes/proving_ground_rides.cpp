@@ -14,13 +14,15 @@ namespace content::proving_ground {
 namespace {
 
 constexpr Color kSlate = Color::Hex(0x3A3F47), kYellow = Color::Hex(0xF2C230), kSoot = Color::Hex(0x24262B);
-constexpr float kDeck = 0.14f;  // metres: low enough to drive onto
+constexpr float kDeck = 0.14f;  ///< metres, thick
+/// The decks sit in a pit, so that their tops stand this little above the road and a car rolls onto them.
+constexpr Vec3 kSunk{0, 0.03f - kDeck, 0};
 constexpr float kTurntableRadius = 7;
 constexpr Vec3 kShuttleSize{8, kDeck, 6}, kShuttleRun{40, 0, 0};
 
 /// A kinematic body that cars can stand on, drawn and shaped by one mesh each.
 Ref<Object> AddDeck(Object& parent, std::string name, Vec3 position, MeshPtr look) {
-    const Ref<Object> deck = parent.AddChild(std::move(name), position);
+    const Ref<Object> deck = parent.AddChild(std::move(name), position + kSunk);
     AddMesh(*deck, std::move(look), MakeMaterial({.smoothness = 0.35f}));
     deck->Add<Rigidbody>()->isKinematic = true;
     return deck;
@@ -55,8 +57,8 @@ void AddShuttle(Object& parent) {
     const Ref<Object> deck = AddDeck(parent, "Shuttle", kShuttle, look.Finish());
     deck->Add<BoxCollider>(kShuttleSize, kUp * kDeck / 2.f);
     const auto mover = deck->Add<Torvik::MoveRB>();
-    mover->StartPosition = kShuttle;
-    mover->EndPosition = kShuttle + kShuttleRun;
+    mover->StartPosition = kShuttle + kSunk;
+    mover->EndPosition = kShuttle + kSunk + kShuttleRun;
     mover->Speed = 3;
     mover->UseRBMovePosition = true;
 }
