@@ -19,6 +19,10 @@ void Register() {
     RegisterVehicles();
     RegisterPlayerRigs();
     RegisterMaps();
+    The<Library>().AddScene({.index = 1,
+                             .name = "City_Online",
+                             .build = [] { BuildOnlinePlayScene("City"); },
+                             .prepare = PrepareMap("City")});
     The<Library>().AddScene({.index = 5, .name = "City", .build = [] { BuildPlayScene("City"); }});
     The<Library>().AddScene({.name = "ProvingGround", .build = BuildProvingGround});
     The<Library>().AddScene(

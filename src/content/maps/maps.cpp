@@ -82,6 +82,8 @@ const MapPlan& PlanNamed(std::string_view name) {
     return atlas.plans.emplace(name, std::move(plan)).first->second;
 }
 
+Preparation PrepareMap(std::string_view name) { return TemplateOf(std::string(name)).prepare; }
+
 const MapInfo& MapNamed(std::string_view name) { return PlanNamed(name).info; }
 
 TexturePtr MapPicture(std::string_view name) { return ConstructionOf(name).Finished().picture; }

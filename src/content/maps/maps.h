@@ -3,6 +3,7 @@
 #include "platform/kits/road_graph.h"
 #include "platform/prelude.h"
 #include "platform/render/texture.h"
+#include "platform/scene/loading.h"
 
 namespace content {
 
@@ -29,6 +30,8 @@ struct MapInfo {
 
 /// Enters the template of every world of data/maps into the library.
 void RegisterMaps();
+/// The heavy steps of building a world, for the load of a scene that builds it at once.
+Preparation PrepareMap(std::string_view name);
 
 /// A world by its name, such as "City". It is read on first use, and a faulty description throws DataError.
 const MapInfo& MapNamed(std::string_view name);

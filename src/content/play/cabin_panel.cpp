@@ -7,7 +7,7 @@
 #include "world/driver/road_reset.h"
 #include "world/hud/cabin_animations.h"
 #include "world/hud/media_player.h"
-#include "world/play/play_scene.h"
+#include "world/play/play_controller.h"
 
 namespace content {
 namespace {
@@ -25,29 +25,23 @@ View<> AddGrid(View<> panel, int columns, float height) {
     return grid;
 }
 
-void AddDoors(View<> panel, Ref<Solvar_Demo> demo) {
-    struct Door {
-        const char *text, *operation;
-        void (Solvar_Demo::*toggle)();
-    };
-    constexpr Door kDoors[] = {{"Front left", "SolToggle", &Solvar_Demo::SolToggle},
-                               {"Front right", "SagToggle", &Solvar_Demo::SagToggle},
-                               {"Rear left", "arka_SolToggle", &Solvar_Demo::arka_SolToggle},
-                               {"Rear right", "arka_SagToggle", &Solvar_Demo::arka_SagToggle},
-                               {"Hood", "On_KaputToggle", &Solvar_Demo::On_KaputToggle},
-                               {"Trunk", "KaputToggle", &Solvar_Demo::KaputToggle}};
+void AddDoors(View<> panel, const Play& play) {
+    using Lid = PlayController::Lid;
+    constexpr const char* kTexts[] = {"Front left", "Front right", "Rear left", "Rear right", "Hood", "Trunk"};
     const View<> grid = AddGrid(panel, 2, 48);
-    for (const Door& door : kDoors)
-        AddButton(grid, door.text).Calls(door.operation, demo, door.toggle).OnClick([demo] {
+    for (int lid = 0; lid < std::ssize(kTexts); ++lid)
+        AddButton(grid, kTexts[lid]).Named(play.names.lids[lid]).OnClick([demo = play.demo, lid] {
+            demo->ToggleLid(static_cast<Lid>(lid));
             PlayClipAtPoint(Clip("door_open"), demo->sceneManager->activePlayerVehicle->Owner().Position());
         });
 }
 
-void AddEmojiButtons(View<> panel, Ref<KODLAR::ObjectLauncher> launcher) {
+void AddEmojiButtons(View<> panel, const Play& play) {
+    const Ref<KODLAR::ObjectLauncher> launcher = play.demo->Owner().Get<KODLAR::ObjectLauncher>();
+    const auto show = play.offline ? &KODLAR::ObjectLauncher::EmojiSingle : &KODLAR::ObjectLauncher::verla;
     const View<> grid = AddGrid(panel, 4, 52);
     for (int id = 0; id < EmojiCount(); ++id) {
-        const View<Button> button =
-            AddView<Button>(grid, "", {}).Calls("EmojiSingle", launcher, &KODLAR::ObjectLauncher::EmojiSingle, id);
+        const View<Button> button = AddView<Button>(grid, "", {}).Calls(play.names.emoji, launcher, show, id);
         AddView<Image>(button, "Face", Vec2{48})->sprite = Sprite::Of(EmojiPicture(id));
     }
 }
@@ -70,8 +64,8 @@ void AddVideo(View<> panel, Object& office) {
 void AddCabinPanel(const Play& play, View<> row) {
     const Ref<Object> panel = AddPanel(row, "Cabin panel", kWidth).At(kTopRight, {0, -2 * (kTouch + 8)}).Hidden();
     const View<> view = panel->Get<UiRect>();
-    AddDoors(view, play.demo);
-    AddEmojiButtons(view, play.demo->Owner().Get<KODLAR::ObjectLauncher>());
+    AddDoors(view, play);
+    AddEmojiButtons(view, play);
     AddVideo(view, play.demo->Owner());
     WithHotkey(AddAction(row, "widgets"), Key::Tab).Named("Cabin").OnClick([panel] {
         panel->SetActive(!panel->ActiveSelf());

@@ -15,7 +15,7 @@
 #include "world/hud/camera_zoom.h"
 #include "world/hud/driving_hud.h"
 #include "world/motorbike/bike_control.h"
-#include "world/play/play_scene.h"
+#include "world/play/play_controller.h"
 
 namespace content {
 namespace {
@@ -116,7 +116,7 @@ void AddKitSet(const Play& play) {
 }  // namespace
 
 void AddDrivingSets(const Play& play) {
-    Solvar_Demo& demo = *play.demo;
+    PlayController& demo = *play.demo;
     const Ref<Solvar_Camera> camera = demo.sceneManager->activePlayerCamera = AddDrivingCamera();
     demo.solvar_Camera = &camera->Owner();
     demo.solvar_Camera->SetActive(false);

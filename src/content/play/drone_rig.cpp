@@ -8,7 +8,7 @@
 #include "world/cameras/drone.h"
 #include "world/cameras/joysticks.h"
 #include "world/hud/cabin_animations.h"
-#include "world/play/play_scene.h"
+#include "world/play/play_controller.h"
 
 namespace content {
 namespace {
@@ -75,13 +75,15 @@ void AddDrone(const Play& play) {
     input->vehicleLockButton =
         WithHotkey(AddAction(row, "lock"), Key::C, PadControl::RightStickPress).Named("vehicleLockButton");
     WithHotkey(AddAction(row, "close"), Key::G, PadControl::ButtonEast)
-        .Calls("DroneKapat", play.demo, &Solvar_Demo::DroneKapat)
+        .Named(play.names.droneOff)
+        .OnClick([demo = play.demo] { demo->ShowDrone(false); })
         .OnClick([sets = play.controlSets] { sets->ButonAc(); });
 
     play.demo->drone = &drone->Owner();
     play.demo->DroneController = page;
     WithHotkey(AddAction(play.driving, "flight"), Key::G)
-        .Calls("DroneAktif_Et", play.demo, &Solvar_Demo::DroneAktif_Et)
+        .Named(play.names.droneOn)
+        .OnClick([demo = play.demo] { demo->ShowDrone(true); })
         .OnClick([drone, sets = play.controlSets] {
             sets->ButonKapa();
             drone->SetVehicleTarget(&sets->sceneManager->activePlayerVehicle->Owner());

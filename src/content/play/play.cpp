@@ -34,7 +34,7 @@ void AddLoaders(const Play& play, std::string_view world) {
     Object& office = play.demo->Owner();
     const Ref<VehicleLoader> vehicle = office.Add<VehicleLoader>();
     vehicle->mainCam = play.display;
-    vehicle->spawnPos = play.demo->spawnPos;
+    vehicle->spawnPos = play.offline->spawnPos;
 
     const LoadingScreen cover = AddLoadingScreen();
     cover.bar->fillAmount = 1;
@@ -45,7 +45,7 @@ void AddLoaders(const Play& play, std::string_view world) {
     loader->deleteObje = {cover.root};
     loader->aracYukleyici = vehicle;
 
-    const Ref<Object> traffic = play.demo->Traffic = Object::Create("Traffic switch");
+    const Ref<Object> traffic = play.offline->Traffic = Object::Create("Traffic switch");
     loader->MapLoaded.Subscribe(traffic.Get(),
                                 [traffic, name = std::string(world)] { AddTraffic(name)->SetParent(traffic); });
 }
@@ -58,38 +58,6 @@ void AddRoadReset(const Play& play) {
         launcher->spawnPos.push_back(points.AddChild("Road point", pose.position + kUp * 0.3f, pose.rotation));
     launcher->launchButton = WithHotkey(AddAction(play.driving, "add_road"), Key::Backspace)
                                  .Calls("launchButton", launcher, &KODLAR::ObjectLauncher::OnPositionButtonClick);
-}
-
-View<> AddTopBar(Play& play) {
-    const View<StackLayout> bar = AddRow(play.hud).Width(280).Dock(kTopRight);
-    bar->alignment = kMiddleRight;
-    play.wallet = AddWallet(bar);
-    const Chip coins = AddChip(play.hud, "0 TL", "toll");
-    coins.root.At(kTopLeft, {kMargin + 24, -190});
-    play.wallet->coin = play.wallet->Owner().Add<coin>();
-    play.wallet->coin->currentPoints = coins.label.Named("currentPoints");
-    return bar;
-}
-
-Play AddOffice(const MapInfo& map) {
-    Object& office = *Object::Create("Play scene");
-    const View<> hud = AddCanvas("HUD", 1);
-    const Play play{map,
-                    office.Add<Solvar_Demo>(),
-                    office.Add<ArabaMotor>(),
-                    office.Add<BikeCamera>(),
-                    AddCanvas("Controls", -1),
-                    hud,
-                    AddActionRow(hud, "Driving"),
-                    nullptr,
-                    office.Add<RouteNavigator>()};
-    const Ref<Solvar_SceneManager> vehicles = Solvar_SceneManager::Instance();
-    vehicles->registerLastSpawnedVehicleAsPlayerVehicle = true;
-    play.demo->sceneManager = play.controlSets->sceneManager = play.display->sceneManager = vehicles;
-    play.demo->spawnPos = Object::Create("Spawn point", map.spawns.front());
-    play.demo->VehicleFound.Subscribe(play.display.Get(), &BikeCamera::Booller);
-    play.navigator->roads = map.roads;
-    return play;
 }
 
 }  // namespace
@@ -116,22 +84,72 @@ void AddKeyHints(View<> parent, std::string_view text) {
     panel.Owner().Add<FadingHints>();
 }
 
-void BuildPlayScene(std::string_view world) {
-    const MapInfo& map = MapNamed(world);
+View<> AddTopBar(Play& play) {
+    const View<StackLayout> bar = AddRow(play.hud).Width(280).Dock(kTopRight);
+    bar->alignment = kMiddleRight;
+    play.wallet = AddWallet(bar);
+    const Chip coins = AddChip(play.hud, "0 TL", "toll");
+    coins.root.At(kTopLeft, {kMargin + 24, -190});
+    play.wallet->coin = play.wallet->Owner().Add<coin>();
+    play.wallet->coin->currentPoints = coins.label.Named("currentPoints");
+    return bar;
+}
+
+Play AddOffice(const MapInfo& map, const ActionNames& names, Ref<PlayController> demo, Ref<Solvar_Demo> offline) {
     AddEnvironment(*Object::Create("Sky"), map.environment);
-    Play play = AddOffice(map);
-    const View<> topBar = AddTopBar(play);
+    Object& office = demo->Owner();
+    const View<> hud = AddCanvas("HUD", 1);
+    const Play play{map,
+                    names,
+                    demo,
+                    offline,
+                    office.Add<ArabaMotor>(),
+                    office.Add<BikeCamera>(),
+                    AddCanvas("Controls", -1),
+                    hud,
+                    AddActionRow(hud, "Driving"),
+                    nullptr,
+                    office.Add<RouteNavigator>()};
+    play.demo->sceneManager = play.controlSets->sceneManager = play.display->sceneManager =
+        Solvar_SceneManager::Instance();
+    play.navigator->roads = map.roads;
+    return play;
+}
+
+void AddDrivingPieces(const Play& play, std::string_view world) {
     AddOpening(play, world);
-    AddLoaders(play, world);
     AddDrivingSets(play);
     AddRoadReset(play);
     AddDrone(play);
     AddCabinPanel(play, play.driving);
     AddWalking(play);
-    AddJobs(play);
+}
+
+void AddScreens(const Play& play, View<> topBar) {
     AddGiftBoxes(play);
     AddMapViews(play);
     AddPauseMenu(play, topBar);
+}
+
+void BuildPlayScene(std::string_view world) {
+    static constexpr ActionNames kNames{
+        {"SolToggle", "SagToggle", "arka_SolToggle", "arka_SagToggle", "On_KaputToggle", "KaputToggle"},
+        "otur_Button",
+        "kalk_Button",
+        "DroneAktif_Et",
+        "DroneKapat",
+        "EmojiSingle"};
+    const MapInfo& map = MapNamed(world);
+    const Ref<Solvar_Demo> demo = Object::Create("Play scene")->Add<Solvar_Demo>();
+    Play play = AddOffice(map, kNames, demo, demo);
+    Solvar_SceneManager::Instance()->registerLastSpawnedVehicleAsPlayerVehicle = true;
+    demo->spawnPos = Object::Create("Spawn point", map.spawns.front());
+    demo->VehicleFound.Subscribe(play.display.Get(), &BikeCamera::Booller);
+    const View<> topBar = AddTopBar(play);
+    AddLoaders(play, world);
+    AddDrivingPieces(play, world);
+    AddJobs(play);
+    AddScreens(play, topBar);
 }
 
 }  // namespace content

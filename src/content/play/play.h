@@ -8,6 +8,7 @@ class RouteNavigator;
 }
 class ArabaMotor;
 class BikeCamera;
+class PlayController;
 class Solvar_Demo;
 class T_Money;
 
@@ -15,10 +16,20 @@ namespace content {
 
 struct MapInfo;
 
-/// What the pieces of a single-player scene are built around.
+/// The names of the operations behind the buttons that a single-player and an online scene both have.
+struct ActionNames {
+    std::array<const char*, 6> lids;  ///< in the order of `PlayController::Lid`
+    const char *sit, *stand;
+    const char *droneOn, *droneOff;
+    const char* emoji;
+};
+
+/// What the pieces of a play scene are built around.
 struct Play {
     const MapInfo& map;
-    Ref<Solvar_Demo> demo;
+    const ActionNames& names;
+    Ref<PlayController> demo;
+    Ref<Solvar_Demo> offline;     ///< in a single-player scene only
     Ref<ArabaMotor> controlSets;  ///< hides and shows the controls of whatever is driven
     Ref<BikeCamera> display;
     View<> controls;  ///< a canvas under the next
@@ -30,6 +41,17 @@ struct Play {
 
 /// The single-player scene of a world of data/maps.
 void BuildPlayScene(std::string_view world);
+/// The online scene of a world: the same world and much the same screens, with a vehicle for each player.
+void BuildOnlinePlayScene(std::string_view world);
+
+/// The sky, and the canvases and displays around a scene's controller. The single-player controller is `offline`.
+Play AddOffice(const MapInfo& map, const ActionNames& names, Ref<PlayController> demo, Ref<Solvar_Demo> offline);
+/// The wallet and the coins; gives the bar at the top right.
+View<> AddTopBar(Play& play);
+/// What both kinds of scene have for driving and walking, from the opening view to the cabin panel.
+void AddDrivingPieces(const Play& play, std::string_view world);
+/// The gift boxes, the maps and the menu.
+void AddScreens(const Play& play, View<> topBar);
 
 /// The view of the spawn point, under the world's name, until the vehicle has a camera of its own.
 void AddOpening(const Play& play, std::string_view world);

@@ -10,7 +10,7 @@
 #include "world/driver/virtual_joystick.h"
 #include "world/driver/walker.h"
 #include "world/hud/cabin_animations.h"
-#include "world/play/play_scene.h"
+#include "world/play/play_controller.h"
 
 namespace content {
 namespace {
@@ -70,7 +70,7 @@ void Alternate(View<Button> first, View<Button> second) {
     second.Hidden();
 }
 
-void AddEmotes(View<> row, Ref<Solvar_Demo> demo) {
+void AddEmotes(View<> row, Ref<PlayController> demo) {
     struct Emote {
         const char *operation, *icon;
         void (ThirdPersonController::*start)();
@@ -84,13 +84,14 @@ void AddEmotes(View<> row, Ref<Solvar_Demo> demo) {
 }
 
 /// Sitting, tea and the emotes. Getting into the car ends the first two.
-void AddPastimes(View<> page, View<Button> getIn, Ref<Solvar_Demo> demo) {
+void AddPastimes(View<> page, View<Button> getIn, const Play& play) {
+    const Ref<PlayController> demo = play.demo;
     const View<> row = AddActionRow(page, "Pastimes").At(kTopRight, {-kMargin, -kMargin - 2 * (kTouch + 8)});
     AddEmotes(row, demo);
-    const auto sit = AddAction(row, "chair").Calls("otur_Button", demo, &Solvar_Demo::otur_Button);
-    const auto stand = AddAction(row, "accessibility").Calls("kalk_Button", demo, &Solvar_Demo::kalk_Button);
-    const auto drink = AddAction(row, "local_cafe").Calls("Ic", demo, &Solvar_Demo::Ic, true);
-    const auto putDown = AddAction(row, "no_drinks").Calls("Ic", demo, &Solvar_Demo::Ic, false);
+    const auto sit = AddAction(row, "chair").Named(play.names.sit).OnClick([demo] { demo->Sit(true); });
+    const auto stand = AddAction(row, "accessibility").Named(play.names.stand).OnClick([demo] { demo->Sit(false); });
+    const auto drink = AddAction(row, "local_cafe").Calls("Ic", demo, &PlayController::Ic, true);
+    const auto putDown = AddAction(row, "no_drinks").Calls("Ic", demo, &PlayController::Ic, false);
     Alternate(sit, stand);
     Alternate(drink, putDown);
     getIn.OnClick([=] {
@@ -102,7 +103,7 @@ void AddPastimes(View<> page, View<Button> getIn, Ref<Solvar_Demo> demo) {
 }  // namespace
 
 void AddWalking(const Play& play) {
-    const Ref<Solvar_Demo> demo = play.demo;
+    const Ref<PlayController> demo = play.demo;
     const Ref<Object> cameras = Object::Create("Walking cameras"), behind = cameras->AddChild("tpscam"),
                       own = cameras->AddChild("fpscam");
     const View<> controls = AddPage(play.controls, "Walking controls"), page = AddPage(play.hud, "Walking");
@@ -115,9 +116,9 @@ void AddWalking(const Play& play) {
 
     const View<> row = AddActionRow(page, "Actions");
     const auto toOwn = WithHotkey(AddAction(row, "visibility"), Key::C, PadControl::RightStickPress)
-                           .Calls("kameraDegis", demo, &Solvar_Demo::kameraDegis);
+                           .Calls("kameraDegis", demo, &PlayController::kameraDegis);
     const auto toBehind = WithHotkey(AddAction(row, "person"), Key::C, PadControl::RightStickPress)
-                              .Calls("TPS_kameraDegis", demo, &Solvar_Demo::TPS_kameraDegis);
+                              .Calls("TPS_kameraDegis", demo, &PlayController::TPS_kameraDegis);
     Alternate(toOwn, toBehind);
     AddCabinPanel(play, row);
 
@@ -125,14 +126,14 @@ void AddWalking(const Play& play) {
     onFoot->acilacaklar = onFoot->kapanacaklar = {cameras, controls, page};
     onFoot->SetFalse();
     const auto getIn = WithHotkey(AddAction(row, "directions_car"), Key::F, PadControl::ButtonNorth)
-                           .Calls("arabaya_bin", demo, &Solvar_Demo::arabaya_bin);
-    AddPastimes(page, getIn, demo);
+                           .Calls("arabaya_bin", demo, &PlayController::arabaya_bin);
+    AddPastimes(page, getIn, play);
     getIn.OnClick([onFoot, sets = play.controlSets] {
         onFoot->SetFalse();
         sets->ButonAc();
     });
     const auto getOut = WithHotkey(AddAction(play.driving, "directions_walk"), Key::F, PadControl::ButtonNorth)
-                            .Calls("in_Buton", demo, &Solvar_Demo::arabadan_in);
+                            .Calls("in_Buton", demo, &PlayController::arabadan_in);
     demo->in_Buton = getOut.OnClick([onFoot, toBehind, sets = play.controlSets] {
         sets->ButonKapa();
         onFoot->SetTrue();

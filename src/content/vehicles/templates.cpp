@@ -22,6 +22,7 @@
 #include "tuning/stance.h"
 #include "tuning/wheels.h"
 #include "world/driver/car_player.h"
+#include "world/play/online_play.h"
 
 namespace content {
 namespace {
@@ -118,6 +119,7 @@ void RegisterVehicles() {
     for (const VehicleSpec& spec : Catalogue()) {
         The<Library>().AddTemplate(spec.Address(), {[&spec](Object& root) { BuildVehicle(root, spec); }});
         The<Solvar_DemoVehicles>().vehicles.push_back(spec.name);
+        The<Solvar_NimbraDemoVehicles>().vehicles.push_back(spec.name);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "online/sync/modification_sync.h"
 #include "platform/anim/animator.h"
+#include "platform/net/network_view.h"
 #include "vehicle/object_extensions.h"
+#include "world/driver/car_player.h"
 #include "world/driver/walker.h"
 #include "world/driver/walker_input.h"
 
@@ -10,6 +12,19 @@ using Seating = ThirdPersonController::oturEnum;
 void CarModificationSync::Toggle(Ref<Animator> door, std::string_view parameter) {
     if (door) door->SetBool(parameter, !door->GetBool(parameter));
 }
+
+void CarModificationSync::OwnersToggle(Ref<Animator> door, std::string_view parameter) {
+    if (Owner().Get<NetworkView>()->IsMine()) Toggle(door, parameter);
+}
+
+void CarModificationSync::OnArabaInmeBinmeClicked() {
+    const bool onFoot = primset->_playerDurum == PrimsetInputs::player_Durum::disarida;
+    const Car_Player& player = *Owner().Get<Car_Player>();
+    player.FPS_KARAKTER->SetActive(onFoot);
+    player.arabadakiKarakter->SetActive(!onFoot);
+}
+
+void CarModificationSync::SeatAsState() { Seat(third_controller->_oturEnum == Seating::oturdu); }
 
 void CarModificationSync::Seat(bool seated) {
     third_controller->_oturEnum = seated ? Seating::oturdu : Seating::ayakta;

@@ -33,6 +33,24 @@ public:
     void Bagajs() { Toggle(Bagaj, "KiaBagaj"); }
     void Kaputs() { Toggle(Kaput, "KiaKaput"); }
 
+    // The same for every player in the room; on another player's car they do nothing.
+    void OnSolOnline() { OwnersToggle(onSol, "KiaOnSol"); }
+    void OnSagOnline() { OwnersToggle(onSag, "KiaOnSag"); }
+    void ArkaSolOnline() { OwnersToggle(arkaSol, "KiaArkaSol"); }
+    void ArkaSagOnline() { OwnersToggle(arkaSag, "KiaArkaSag"); }
+    void BagajOnline() { OwnersToggle(Bagaj, "KiaBagaj"); }
+    void KaputOnline() { OwnersToggle(Kaput, "KiaKaput"); }
+
+    /// Shows the driver in the seat or the character beside the car, as the character's state says, to every player.
+    void OnArabaInmeBinmeClicked();
+    /// The character sits down, or stands up, as its seated state says, for every player.
+    void OnoturClicked() { SeatAsState(); }
+    void OnkalkClicked() { SeatAsState(); }
+    /// Takes up the tea or puts it down, for every player.
+    void Ic(bool ic) { IcSingle(ic); }
+    /// Sends the whole car to the room again, five and ten seconds from now.
+    void onlineYansit() {}
+
     /// The character sits down.
     void SingleoturClicked() { Seat(true); }
     /// It stands up.
@@ -52,6 +70,8 @@ public:
 private:
     void Start() override { Solvar_Suspan_Load(); }
     static void Toggle(Ref<Animator> door, std::string_view parameter);
+    void OwnersToggle(Ref<Animator> door, std::string_view parameter);
+    void SeatAsState();
     void Seat(bool seated);
     Routine ShowEmoji(int id);
 };

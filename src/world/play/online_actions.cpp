@@ -1,0 +1,83 @@
+#include "online/sync/modification_sync.h"
+#include "online/sync/vehicle_network.h"
+#include "platform/kits/solvar_info_label.h"
+#include "platform/kits/solvar_scene_manager.h"
+#include "platform/scene/loading.h"
+#include "world/driver/car_player.h"
+#include "world/driver/walker.h"
+#include "world/play/online_play.h"
+
+void Solvar_NimbraDemo::arabadan_in() {
+    FPS_Player->SetActive(true);
+    StepOut();
+    SetWalking(true);
+    rpc_modifiye->OnArabaInmeBinmeClicked();
+}
+
+void Solvar_NimbraDemo::arabaya_bin() {
+    FPS_Player->SetActive(false);
+    SetWalking(false);
+    rpc_modifiye->OnArabaInmeBinmeClicked();
+}
+
+void Solvar_NimbraDemo::ShowDrone(bool shown) {
+    SetActive({DroneController, drone}, shown);
+    drone->SetPose(Car_Player::CarPlayer_Instance->FPS_SPAWN_POS->GetPose());
+}
+
+void Solvar_NimbraDemo::ToggleLid(Lid lid) {
+    constexpr void (CarModificationSync::*kLids[])() = {
+        &CarModificationSync::OnSolOnline,   &CarModificationSync::OnSagOnline, &CarModificationSync::ArkaSolOnline,
+        &CarModificationSync::ArkaSagOnline, &CarModificationSync::KaputOnline, &CarModificationSync::BagajOnline};
+    (*rpc_modifiye.*kLids[static_cast<int>(lid)])();
+}
+
+void Solvar_NimbraDemo::Sit(bool seated) {
+    third_Person->_oturEnum =
+        seated ? ThirdPersonController::oturEnum::oturdu : ThirdPersonController::oturEnum::ayakta;
+    seated ? rpc_modifiye->OnoturClicked() : rpc_modifiye->OnkalkClicked();
+}
+
+void Solvar_NimbraDemo::Ic(bool ic) { rpc_modifiye->Ic(ic); }
+
+void Solvar_NimbraDemo::OnlineYansit() {
+    if (const Ref<CarModificationSync> sync = sceneManager->OnPlayerVehicle<CarModificationSync>())
+        sync->onlineYansit();
+}
+
+void Solvar_NimbraDemo::Quit() {
+    The<Rooms>().LeaveRoom();
+    The<Library>().LoadScene(0);
+}
+
+void Solvar_NimbraDemo::Connect() {
+    LogInfo("Connecting to server");
+    connectedWithThis = true;
+    Solvar_InfoLabel::ShowInfo("Entering to lobby");
+    The<Rooms>().SetNickName(fmt::format("New Player {}", Random().Range(0, 99999)));
+    The<Rooms>().ConnectUsingSettings();
+}
+
+void Solvar_NimbraDemo::ConnectedToMaster() {
+    if (!connectedWithThis) return;
+    LogInfo("Connected to server");
+    LogInfo("Entering to lobby");
+    Solvar_InfoLabel::ShowInfo("Entering to lobby");
+    The<Rooms>().JoinLobby();
+}
+
+void Solvar_NimbraDemo::JoinedLobby() {
+    if (!connectedWithThis) return;
+    Solvar_InfoLabel::ShowInfo("Creating / Joining Random Room");
+    The<Rooms>().JoinRandomRoom();
+}
+
+void Solvar_NimbraDemo::JoinRandomFailed() {
+    if (!connectedWithThis) return;
+    The<Rooms>().JoinOrCreateRoom(fmt::format("New Room {}", Random().Range(0, 999)), {.maxPlayers = 4});
+}
+
+void Solvar_NimbraDemo::JoinedRoom() {
+    LogInfo("ÇALIŞIYORRRRRRRRR");
+    if (connectedWithThis && menu) menu->SetActive(true);
+}
