@@ -64,6 +64,8 @@ void BuildOnlinePlayScene(std::string_view world) {
     const View<> topBar = AddTopBar(play);
     AddRoomLine(play, *demo);
     AddDrivingPieces(play, world);
+    // For a player who sees this car wrongly: its parts, paint and tuning go to the room again.
+    AddAction(play.driving, "sync").Calls("OnlineYansit", demo, &Solvar_NimbraDemo::OnlineYansit);
     AddAds();
     AddScreens(play, topBar);
     AddRoomMenu(play, demo);
