@@ -1,0 +1,54 @@
+#include "content/maps/maps.h"
+#include "platform/net/room_server.h"
+#include "support/playtest.h"
+
+namespace {
+
+/// Players who open the online city with no connection, on a region of their own.
+class InTheOnlineCity : public EngineTest {
+protected:
+    /// Opens the city and waits until the room's menu offers the car.
+    std::unique_ptr<Playtest> Arrive(int car) {
+        auto game = std::make_unique<Playtest>(
+            std::initializer_list<std::string>{"--rooms", "127.0.0.1:" + std::to_string(server.Port())});
+        (*game)("pref CarID int {}", car);
+        (*game)("load City_Online");
+        EXPECT_TRUE(game->WaitUntil([&] { return !game->Widget("Spawn").is_null(); }, 20));
+        EXPECT_TRUE(game->TakeLog("Connected to server"));
+        EXPECT_TRUE(game->TakeLog("ÇALIŞIYORRRRRRRRR"));
+        return game;
+    }
+    static Vec3 Car(Playtest& game) { return ToVec3(game.PlayerVehicle()["position"]); }
+    static std::size_t Vehicles(Playtest& game) { return game("vehicles")["vehicles"].size(); }
+
+    platform::RoomServerThread server{"127.0.0.1:0"};
+    const content::MapInfo& map = content::MapNamed("City");
+};
+
+TEST_F(InTheOnlineCity, PlayersFindOneRoomTakeTheirOwnSpawnPointsAndLeaveItAtOnce) {
+    const auto first = Arrive(4);
+    EXPECT_TRUE(first->TakeLog("kUrdu"));
+    first->Click("Spawn");
+    first->Wait(2.5f);
+    EXPECT_EQ(first->PlayerVehicle()["kind"], "Vehicle");
+    EXPECT_LT(Distance(Car(*first), map.spawns[0].position), 1.5f);
+    EXPECT_EQ(first->Widget("_oda_kişi_sayısı")["text"], "1");
+    const std::string room = first->Widget("oda_adi")["text"];
+    EXPECT_EQ(room.rfind("New Room ", 0), 0u);
+
+    const auto second = Arrive(0);
+    second->Click("Spawn");
+    second->Wait(2.5f);
+    EXPECT_LT(Distance(Car(*second), map.spawns[1].position), 1.5f);
+    EXPECT_EQ(second->Widget("oda_adi")["text"], room);
+    EXPECT_TRUE(first->WaitUntil([&] { return Vehicles(*first) == 2; }, 5));
+    EXPECT_TRUE(first->WaitUntil([&] { return first->Widget("_oda_kişi_sayısı")["text"] == "2"; }, 1.1f));
+
+    second->Click("Menu");
+    second->Click("Quit");
+    EXPECT_TRUE(first->WaitUntil([&] { return Vehicles(*first) == 1; }, 1));
+    second->Wait(3);
+    EXPECT_EQ(second->Scene(), "Garage");
+}
+
+}  // namespace
