@@ -47,13 +47,6 @@ void Solvar_NimbraDemo::Start() {
         Connect();
     else if (rooms.IsConnectedAndReady())
         Spawn();
-    DropOthersControls();
-}
-
-void Solvar_NimbraDemo::DropOthersControls() {
-    if (!nimbraNetwork || nimbraNetwork->isMinee) return;
-    for (const Ref<Object>& each : {tps.rig, fps.rig, Car_Player::CarPlayer_Instance->arabadakiKarakter})
-        if (each) each->Destroy();
 }
 
 void Solvar_NimbraDemo::Spawn() {

@@ -75,7 +75,6 @@ public:
 private:
     void Start() override;
     void Connect();
-    void DropOthersControls();
     void InvokeGuncelle();
     void UpdateInvoke();
     Routine BindDisplay();
