@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "online/lobby/lobby_manager.h"
 #include "platform/scene/loading.h"
 #include "platform/services/browser.h"
 #include "platform/store/config.h"
@@ -31,6 +32,14 @@ bool sahnege::Spend(int& tickets, std::string_view key, Object& offer) {
     Prefs().SetInt(key, --tickets);
     cardGuncelle();
     return true;
+}
+
+void sahnege::odaKur_Button() {
+    if (!Spend(carCount, kOnlineTicketsKey, *ReklamButton_Panel)) return;
+    // A later garage's own manager gives way to the one that has lived on since the first.
+    if (const Ref<Solvar_NimbraManager> lobby = nimbraManager ? nimbraManager : Solvar_NimbraManager::Instance)
+        lobby->Connect();
+    multiplayer();
 }
 
 void sahnege::SingleGir() {

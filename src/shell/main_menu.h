@@ -6,6 +6,7 @@ namespace platform {
 class Image;
 class Text;
 }  // namespace platform
+class Solvar_NimbraManager;
 
 inline constexpr std::string_view kOnlineTicketsKey = "card_Count";
 inline constexpr std::string_view kSingleTicketsKey = "Single_card_Count";
@@ -21,6 +22,10 @@ public:
     Ref<Object> ReklamButton_Panel, Single_ReklamButton_Panel;  ///< the offers, for when the tickets are used up
     Ref<Text> card_Text, Single_card_Text;
     int carCount = 0, Single_carCount = 0;  ///< online and single-player tickets
+    Ref<Solvar_NimbraManager> nimbraManager;
+
+    /// "Open a room": spends an online ticket, connects, and opens the lobby.
+    void odaKur_Button();
 
     /// "Enter single player": spends a ticket, and opens the map list.
     void SingleGir();

@@ -2,6 +2,7 @@
 
 #include "content/garage/customise_screen.h"
 #include "content/garage/workshop.h"
+#include "content/online/lobby_screen.h"
 #include "content/screens/buttons.h"
 #include "content/screens/wallet_chip.h"
 #include "content/shell/ad_screens.h"
@@ -81,6 +82,7 @@ void BuildGarage() {
     AddShowroomScreen(garage);
     AddCustomiseScreen(garage);
     AddMenuScreen(garage);
+    AddLobbyScreen(garage);
     AddOffers(garage);
     AddLanguageChoice(garage);
     AddOutsideServices(garage);

@@ -43,16 +43,23 @@ void AddTips(View<> parent) {
             kCenter;
 }
 
+/// A mode's tile, with the count of its tickets in the corner.
+void AddModeTile(View<> tiles, const Garage& garage, const char* text, const char* icon, const char* operation,
+                 void (sahnege::*enter)(), Ref<Text>& tickets, const char* ticketsName) {
+    const View<Button> tile = AddTile(tiles, text, icon, kModeTile).Flex().Calls(operation, garage.menu, enter);
+    const Chip count = AddChip(tile, "", "confirmation_number");
+    count.root.Dock(kTopRight, 8);
+    tickets = count.label.Named(ticketsName);
+}
+
 void AddModes(const Garage& garage) {
     const Dialog modes = AddClosableDialog(garage.canvas, "singleMulti_Panel", "Drive");
     garage.menu->singleMulti_Panel = modes.root;
     const View<> tiles = AddRow(modes.body, kModeTile.y);
-    const View<Button> single = AddTile(tiles, "Single player", "directions_car", kModeTile)
-                                    .Flex()
-                                    .Calls("SingleGir", garage.menu, &sahnege::SingleGir);
-    const Chip tickets = AddChip(single, "", "confirmation_number");
-    tickets.root.Dock(kTopRight, 8);
-    garage.menu->Single_card_Text = tickets.label.Named("Single_card_Text");
+    AddModeTile(tiles, garage, "Single player", "directions_car", "SingleGir", &sahnege::SingleGir,
+                garage.menu->Single_card_Text, "Single_card_Text");
+    AddModeTile(tiles, garage, "Online", "public", "odaKur_Button", &sahnege::odaKur_Button, garage.menu->card_Text,
+                "card_Text");
     AddTips(modes.body);
 }
 

@@ -1,0 +1,86 @@
+#include "content/online/lobby_parts.h"
+
+#include "content/garage/garage.h"
+#include "content/screens/fields.h"
+#include "online/lobby/lobby_manager.h"
+#include "online/lobby/online_maps.h"
+#include "platform/store/preferences.h"
+#include "shell/main_menu.h"
+
+namespace content {
+namespace {
+
+using namespace theme;
+
+constexpr Vec2 kMapTile{150, 112};
+
+/// Marks the map that the next room is made on.
+class MarksChosenMap : public Component {
+public:
+    std::vector<std::pair<int, Ref<Object>>> highlights;  ///< by build index
+
+private:
+    void LateUpdate() override {
+        for (const auto& [index, highlight] : highlights) highlight->SetActive(index == Prefs().GetInt("scene_index"));
+    }
+};
+
+void AddMapTiles(View<> body, sahnege& menu) {
+    const View<StackLayout> tiles = AddRow(body, kMapTile.y);
+    const Ref<MarksChosenMap> marks = tiles.Owner().Add<MarksChosenMap>();
+    for (const OnlineMap& map : kOnlineMaps) {
+        const auto tile = AddTile(tiles, map.title, map.icon, kMapTile)
+                              .Flex()
+                              .Calls("Multi_Maplar", Ref<sahnege>(&menu), &sahnege::Multi_Maplar, map.buildIndex);
+        marks->highlights.emplace_back(map.buildIndex, AddHighlight(tile));
+        if (The<Library>().SceneAt(map.buildIndex)) continue;
+        // Listed, so that players see what is coming, but not yet open.
+        tile->interactable = false;
+        AddIcon(tile, "lock", 24, kMuted).Dock(kTopRight, 10);
+    }
+}
+
+}  // namespace
+
+void BuildRoomRow(Object& object) {
+    const View<StackLayout> row = AddRow(object.GetOrAdd<UiRect>(), 68);
+    row->padding = Edges::Sides(16, 6);
+    AddFace(row, kRaised, kControlRadius);
+    Solvar_NimbraUIRoom& room = *object.Add<Solvar_NimbraUIRoom>();
+    AddIcon(row, "meeting_room", 30, kAccent);
+    room.roomName = AddLabel(row, "", kAction).Flex(2).Named("roomName");
+    AddIcon(row, "map", 24, kMuted);
+    room.mapName = AddLabel(row, "", kCaption, kMuted).Flex().Named("mapName");
+    AddIcon(row, "group", 24, kMuted);
+    room.maxPlayers = AddLabel(row, "", kCaption).Width(70).Named("maxPlayers");
+    AddButton(row, "Join", "login", Look::Primary)
+        .Width(130)
+        .Calls("JoinRoom", Ref<Solvar_NimbraUIRoom>(&room), &Solvar_NimbraUIRoom::JoinRoom);
+}
+
+void BuildChatLine(Object& object) {
+    const View<Text> line = AddLabel(object.GetOrAdd<UiRect>(), "", kBody).Height(30);
+    line->overflow = Overflow::Ellipsis;
+    object.Add<Solvar_NimbraUIChatLine>();
+}
+
+void AddNewRoomDialog(View<> parent, sahnege& menu, Solvar_NimbraManager& lobby) {
+    const Dialog dialog = AddClosableDialog(parent, "multi", "New room", 720);
+    menu.multi = dialog.root;
+    AddMapTiles(dialog.body, menu);
+    const View<StackLayout> name = AddRow(dialog.body);
+    AddIcon(name, "edit", 30, kMuted);
+    lobby.roomName_Input = AddTextField(name, "Room name", 24).Flex().Named("roomName_Input");
+    lobby.roomName_Uyarı =
+        AddLabel(dialog.body, "Give the room a name of its own.", kCaption, kDanger).Named("roomName_Uyarı").Hidden();
+    const View<StackLayout> size = AddRow(dialog.body);
+    AddIcon(size, "group", 30, kMuted);
+    AddLabel(size, "Players").Flex();
+    std::vector<std::string> sizes;
+    for (int each : kRoomSizes) sizes.push_back(std::to_string(each));
+    lobby.MaxPlayer_Dropdown = AddDropdown(size, sizes).Width(160).Named("MaxPlayer_Dropdown");
+    AddButton(dialog.body, "Make the room", "add_circle", Look::Primary)
+        .Calls("CreateRoom", Ref<Solvar_NimbraManager>(&lobby), &Solvar_NimbraManager::CreateRoom);
+}
+
+}  // namespace content

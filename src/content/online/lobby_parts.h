@@ -1,0 +1,19 @@
+#pragma once
+
+// Pieces of the lobby screen.
+
+#include "content/screens/panels.h"
+
+class Solvar_NimbraManager;
+class sahnege;
+
+namespace content {
+
+/// A row of the room list: the room's name, its map, its count of players and a join button.
+void BuildRoomRow(Object& row);
+/// A line of the lobby's chat.
+void BuildChatLine(Object& line);
+/// The dialog that makes a room: the online maps, a name and a size.
+void AddNewRoomDialog(View<> parent, sahnege& menu, Solvar_NimbraManager& lobby);
+
+}  // namespace content

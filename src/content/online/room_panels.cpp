@@ -1,0 +1,84 @@
+#include "content/online/room_panels.h"
+
+#include "content/screens/fields.h"
+#include "content/screens/lists.h"
+#include "online/lobby/room_helpers.h"
+#include "online/lobby/room_panel.h"
+#include "platform/net/network_view.h"
+
+namespace content {
+namespace {
+
+using namespace theme;
+
+constexpr int kChatView = 2;  ///< the scene view of the map's chat
+constexpr int kSlots = 10;    ///< the largest room
+
+Ref<ChatManager> AddChat(View<> canvas) {
+    const View<> corner = AddColumn(canvas, 460).Dock(kMiddleLeft);
+    corner.Owner().name = "Chat";
+    const Ref<ChatManager> chat = corner.Owner().Add<ChatManager>();
+    corner.Owner().Add<NetworkView>()->SetSceneViewId(kChatView);
+    const View<StackLayout> top = AddRow(corner, 44);
+    const View<StackLayout> panel = AddPanel(corner, "chatPanel", 460, 300).Hidden();
+    AddIconButton(top, "chat", Look::Secondary, 44).Named("ToggleChat").OnClick([panel = Ref<Object>(panel)] {
+        panel->SetActive(!panel->ActiveSelf());
+    });
+    chat->chatUst = AddLabel(top, "", kCaption).Flex().Named("chatUst");
+    const auto history = AddScrollList(panel);
+    history.view.Flex();
+    chat->chatScrollRect = history.view;
+    chat->chatDisplay = AddParagraph(history.content, "").Named("chatDisplay");
+    chat->chatDisplay->color = kInk;
+    const View<StackLayout> send = AddRow(panel);
+    chat->chatInput = AddTextField(send, "Say something", 120).Flex().Named("chatInput");
+    AddIconButton(send, "send", Look::Primary).Calls("SendChatMessage", chat, &ChatManager::SendChatMessage);
+    return chat;
+}
+
+Ref<OdadanAtma> AddPlayers(View<> canvas) {
+    const Dialog dialog = AddDialog(canvas, "OdadanAtma", "Players", 520);
+    const Ref<Object> root = dialog.root;
+    AddIconButton(dialog.body, "close").Dock(kTopRight, 14).Named("Close").OnClick([root] { root->SetActive(false); });
+    const Ref<OdadanAtma> players = dialog.root.Owner().Add<OdadanAtma>();
+    const View<GridLayout> slots = AddView<GridLayout>(dialog.body, "Slots", {472, 5 * (44 + kGap)});
+    slots->cellSize = {230, 44};
+    slots->spacing = kGap;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const View<StackLayout> row = AddRow(slots, 44);
+        players->oyuncuWifi_Iconlar.push_back(AddIcon(row, "wifi", 24));
+        players->oyuncuİsimler.push_back(AddLabel(row, "", kCaption).Flex());
+        players->kickButtons.push_back(AddIconButton(row, "person_remove", Look::Danger, 40)
+                                           .Calls("OdadanAt", players, &OdadanAtma::OdadanAt, slot));
+    }
+    return players;
+}
+
+Ref<internet_Checker> AddReachability(View<> canvas) {
+    const View<StackLayout> banner = AddRow(canvas, 52).Width(420).Dock(kTopCenter).Named("uyariPaneli").Hidden();
+    banner->padding = Edges::Sides(18, 0);
+    AddFace(banner, kDanger.WithAlpha(0.9f), kControlRadius);
+    AddIcon(banner, "wifi_off", 28);
+    AddLabel(banner, "No network. Online play waits for it.", kCaption).Flex();
+    const Ref<internet_Checker> checker = canvas.Owner().Add<internet_Checker>();
+    checker->uyariPaneli = banner;
+    return checker;
+}
+
+}  // namespace
+
+RoomPanels AddRoomPanels(View<> canvas, Ref<Solvar_SceneManager> sceneManager, Ref<AddressSceneLoader> loader) {
+    const View<StackLayout> bar = AddRow(canvas).Width(200).Dock(kTopLeft);
+    const View<Button> people = AddIconButton(bar, "group").Named("Players");
+    RoomPanels panels{.chat = AddChat(canvas), .players = AddPlayers(canvas)};
+    people.OnClick([root = Ref<Object>(&panels.players->Owner())] { root->SetActive(true); });
+    panels.leave = bar.Owner().Add<setting>();
+    AddIconButton(bar, "logout", Look::Danger).Calls("anamenu", panels.leave, &setting::anamenu);
+    panels.players->sceneManager = sceneManager;
+    panels.players->addresScene = loader;
+    panels.players->setting = panels.leave;
+    panels.reachability = AddReachability(canvas);
+    return panels;
+}
+
+}  // namespace content

@@ -1,0 +1,94 @@
+// The race panel's list of players, and the zone that shows the race button.
+
+#include "online/race/online_race.h"
+#include "online/race/race_vehicles.h"
+#include "platform/kits/solvar_scene_manager.h"
+#include "platform/net/network_view.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "world/driver/car_player.h"
+
+namespace {
+
+std::string ListedName(const RoomPlayer& player) {
+    return player.nickName.empty() ? fmt::format("Player {}", player.actorNumber) : player.nickName;
+}
+
+}  // namespace
+
+void OnlineRace::FillDropdownWithNicknames() {
+    if (!playerDropdown) return;
+    playerDropdown->options.clear();
+    for (const RoomPlayer& player : The<Rooms>().PlayerList())
+        playerDropdown->options.push_back(EscapeRichText(ListedName(player)));
+    playerDropdown->SetValueQuietly(playerDropdown->Value());
+}
+
+void OnlineRace::FillDropdownWithNumbers() {
+    if (!playerDropdown) return;
+    playerDropdown->options.clear();
+    for (const RoomPlayer& player : The<Rooms>().PlayerList())
+        playerDropdown->options.push_back(fmt::format("Oyuncu {}", player.actorNumber));
+    playerDropdown->SetValueQuietly(playerDropdown->Value());
+}
+
+void OnlineRace::OnPlayerEnteredRoom(const RoomPlayer&) {
+    FillDropdownWithNumbers();
+    FillDropdownWithNicknames();
+    yapLa();
+    Send("isRacerequests", raceFinished, isRaceRequestActive);
+}
+
+Routine OnlineRace::AddPlayerToUIWithDelay() {
+    std::set<int> listed;
+    for (const auto& [actor, row] : rows) listed.insert(actor);
+    const std::vector<RoomPlayer> players = The<Rooms>().PlayerList();
+    for (const RoomPlayer& player : players) {
+        if (listed.contains(player.actorNumber) || rows.contains(player.actorNumber) || !content || !playerRow)
+            continue;
+        const Ref<Object> row = Instantiate("Racer " + std::to_string(player.actorNumber), playerRow, {}, content);
+        rows[player.actorNumber] = row;
+        const Ref<PlayerName> named = row->Get<PlayerName>();
+        named->Check(ListedName(player), nullptr);
+        co_await Seconds{0.1f};
+        // The picture is that of the car this player owns, once his car has arrived.
+        const Ref<Object> car = VehicleOf(player.actorNumber);
+        const Ref<Car_Player> driver = car ? car->Get<Car_Player>() : nullptr;
+        if (!car)
+            LogWarning("Geçersiz oyuncu indeksi: {}", player.actorNumber);
+        else if (!driver)
+            LogWarning("Car_Player bileşeni bulunamadı: {}", player.actorNumber);
+        else if (named)
+            named->Check(ListedName(player), driver->arabaIconlar.get());
+    }
+}
+
+void OnlineRace::RemoveDepartedRows() {
+    std::erase_if(rows, [](const auto& entry) {
+        const bool gone = !The<Rooms>().FindPlayer(entry.first);
+        if (gone && entry.second) entry.second->Destroy();
+        return gone;
+    });
+    FillDropdownWithNicknames();
+}
+
+void PlayerName::Check(std::string_view name, const Sprite* carImages) {
+    if (carImages && carImage) carImage->sprite = *carImages;
+    if (playerName) playerName->SetText(EscapeRichText(name));
+}
+
+void ButonKontrol::Refresh(Collider& other) {
+    const Ref<Solvar_CarControllerV3> vehicle =
+        (sceneManager ? sceneManager : Solvar_SceneManager::Instance())->activePlayerVehicle;
+    const Ref<NetworkView> entering = other.Owner().GetInParent<NetworkView>();
+    if (vehicle && entering && &entering->Owner() == &vehicle->Owner() && entering->IsMine())
+        yarisButonu->SetActive(true);
+}
+
+void ButonKontrol::OnTriggerExit(Collider& other) {
+    // Another car leaving hides nothing; the player's own shows it again at the next step if it is still inside.
+    const Ref<NetworkView> leaving = other.Owner().GetInParent<NetworkView>();
+    if (leaving && leaving->IsMine()) yarisButonu->SetActive(false);
+}
