@@ -87,9 +87,12 @@ OnlineRaces AddOnlineRace(View<> canvas, const RacePlan& plan) {
     const Ref<Object> panel = AddRacePanel(canvas, race, readyUp);
     AddRaceOverlay(canvas, race, readyUp);
     const View<Button> button = AddButton(canvas, "Race", "sports_score", Look::Primary)
-                                    .Dock(kBottomCenter, 150)
+                                    .At(kBottomCenter, {0, 180})  // clear of the gauges
                                     .Named("yarisButonu")
-                                    .OnClick([panel] { panel->SetActive(true); })
+                                    .OnClick([panel] {
+                                        panel->SetSiblingIndex(std::numeric_limits<int>::max());
+                                        panel->SetActive(true);
+                                    })
                                     .Hidden();
     AddRaceZone(plan.zone, plan.zoneSize, button, plan.sceneManager);
     return {&race, &readyUp};

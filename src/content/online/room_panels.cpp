@@ -71,7 +71,10 @@ RoomPanels AddRoomPanels(View<> canvas, Ref<Solvar_SceneManager> sceneManager, R
     const View<StackLayout> bar = AddRow(canvas).Width(200).Dock(kTopLeft);
     const View<Button> people = AddIconButton(bar, "group").Named("Players");
     RoomPanels panels{.chat = AddChat(canvas), .players = AddPlayers(canvas)};
-    people.OnClick([root = Ref<Object>(&panels.players->Owner())] { root->SetActive(true); });
+    people.OnClick([root = Ref<Object>(&panels.players->Owner())] {
+        root->SetSiblingIndex(std::numeric_limits<int>::max());  // over whatever the map added later
+        root->SetActive(true);
+    });
     panels.leave = bar.Owner().Add<setting>();
     AddIconButton(bar, "logout", Look::Danger).Calls("anamenu", panels.leave, &setting::anamenu);
     panels.players->sceneManager = sceneManager;
