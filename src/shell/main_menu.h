@@ -32,7 +32,7 @@ public:
     /// "Single-player maps": stores that build index, and loads it.
     void Single_Maplar(int level);
     /// "Online maps": only stores it.
-    void Multi_Maplar(int level);
+    static void Multi_Maplar(int level);
     /// Loads the stored build index.
     void OpenScene();
     void LoadScene(int id) { StartRoutine(LoadSceneAsync(id)); }

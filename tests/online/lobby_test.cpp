@@ -83,8 +83,8 @@ TEST_F(Lobby, ChatKeepsTheNewestLinesAndShowsTagsAsTyped) {
     RunFrames(1);
     const auto lines = lobby->chatLinesContent->Children();
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines.front()->GetInChildren<Text>()->PlainText(), "P2: 3");
-    EXPECT_EQ(lines.back()->GetInChildren<Text>()->PlainText(), "<size=200>Bo: hi</color><color=red>");
+    EXPECT_EQ(lines.front()->Get<Text>()->PlainText(), "P2: 3");
+    EXPECT_EQ(lines.back()->Get<Text>()->PlainText(), "<size=200>Bo: hi</color><color=red>");
 }
 
 TEST_F(Lobby, OnlyTheMasterKicks) {

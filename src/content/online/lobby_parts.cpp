@@ -25,13 +25,15 @@ private:
     }
 };
 
-void AddMapTiles(View<> body, sahnege& menu) {
+void AddMapTiles(View<> body) {
     const View<StackLayout> tiles = AddRow(body, kMapTile.y);
     const Ref<MarksChosenMap> marks = tiles.Owner().Add<MarksChosenMap>();
     for (const OnlineMap& map : kOnlineMaps) {
+        // The menu's choice of map, kept with the lobby, which outlives the menu.
         const auto tile = AddTile(tiles, map.title, map.icon, kMapTile)
                               .Flex()
-                              .Calls("Multi_Maplar", Ref<sahnege>(&menu), &sahnege::Multi_Maplar, map.buildIndex);
+                              .Named(fmt::format("Multi_Maplar({})", map.buildIndex))
+                              .OnClick([index = map.buildIndex] { sahnege::Multi_Maplar(index); });
         marks->highlights.emplace_back(map.buildIndex, AddHighlight(tile));
         if (The<Library>().SceneAt(map.buildIndex)) continue;
         // Listed, so that players see what is coming, but not yet open.
@@ -43,7 +45,11 @@ void AddMapTiles(View<> body, sahnege& menu) {
 }  // namespace
 
 void BuildRoomRow(Object& object) {
-    const View<StackLayout> row = AddRow(object.GetOrAdd<UiRect>(), 68);
+    object.GetOrAdd<UiRect>()->SetSize({400, 68});
+    const View<StackLayout> row = object.Add<StackLayout>();
+    row->direction = Direction::Row;
+    row->alignment = kMiddleLeft;
+    row->spacing = kGap;
     row->padding = Edges::Sides(16, 6);
     AddFace(row, kRaised, kControlRadius);
     Solvar_NimbraUIRoom& room = *object.Add<Solvar_NimbraUIRoom>();
@@ -52,22 +58,26 @@ void BuildRoomRow(Object& object) {
     AddIcon(row, "map", 24, kMuted);
     room.mapName = AddLabel(row, "", kCaption, kMuted).Flex().Named("mapName");
     AddIcon(row, "group", 24, kMuted);
-    room.maxPlayers = AddLabel(row, "", kCaption).Width(70).Named("maxPlayers");
+    room.maxPlayers = AddLabel(row, "", kCaption).Width(64).Named("maxPlayers");
     AddButton(row, "Join", "login", Look::Primary)
         .Width(130)
         .Calls("JoinRoom", Ref<Solvar_NimbraUIRoom>(&room), &Solvar_NimbraUIRoom::JoinRoom);
 }
 
 void BuildChatLine(Object& object) {
-    const View<Text> line = AddLabel(object.GetOrAdd<UiRect>(), "", kBody).Height(30);
-    line->overflow = Overflow::Ellipsis;
+    object.GetOrAdd<UiRect>()->SetSize({400, 30});
+    const Ref<Text> line = object.Add<Text>();
+    line->font = kBody;
+    line->color = kInk;
+    line->alignment = kMiddleLeft;
+    line->wrap = true;
+    line->fit = TextFit::Height;
     object.Add<Solvar_NimbraUIChatLine>();
 }
 
-void AddNewRoomDialog(View<> parent, sahnege& menu, Solvar_NimbraManager& lobby) {
+Ref<Object> AddNewRoomDialog(View<> parent, Solvar_NimbraManager& lobby) {
     const Dialog dialog = AddClosableDialog(parent, "multi", "New room", 720);
-    menu.multi = dialog.root;
-    AddMapTiles(dialog.body, menu);
+    AddMapTiles(dialog.body);
     const View<StackLayout> name = AddRow(dialog.body);
     AddIcon(name, "edit", 30, kMuted);
     lobby.roomName_Input = AddTextField(name, "Room name", 24).Flex().Named("roomName_Input");
@@ -81,6 +91,7 @@ void AddNewRoomDialog(View<> parent, sahnege& menu, Solvar_NimbraManager& lobby)
     lobby.MaxPlayer_Dropdown = AddDropdown(size, sizes).Width(160).Named("MaxPlayer_Dropdown");
     AddButton(dialog.body, "Make the room", "add_circle", Look::Primary)
         .Calls("CreateRoom", Ref<Solvar_NimbraManager>(&lobby), &Solvar_NimbraManager::CreateRoom);
+    return dialog.root;
 }
 
 }  // namespace content

@@ -5,7 +5,6 @@
 #include "content/screens/panels.h"
 
 class Solvar_NimbraManager;
-class sahnege;
 
 namespace content {
 
@@ -13,7 +12,7 @@ namespace content {
 void BuildRoomRow(Object& row);
 /// A line of the lobby's chat.
 void BuildChatLine(Object& line);
-/// The dialog that makes a room: the online maps, a name and a size.
-void AddNewRoomDialog(View<> parent, sahnege& menu, Solvar_NimbraManager& lobby);
+/// The dialog that makes a room: the online maps, a name and a size. It gives the dialog's root.
+Ref<Object> AddNewRoomDialog(View<> parent, Solvar_NimbraManager& lobby);
 
 }  // namespace content

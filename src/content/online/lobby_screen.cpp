@@ -17,6 +17,8 @@ using namespace theme;
 /// The lobby's own remote calls go through this scene view.
 constexpr int kLobbyView = 1;
 constexpr float kCardWidth = 430;
+/// Over the garage's screens, under the offers.
+constexpr int kLobbyOrder = 10;
 /// Beside the regions of the settings, in their order; the first is this computer's.
 constexpr std::string_view kRegionIcons[] = {"computer", "public", "language", "travel_explore", "satellite_alt"};
 
@@ -73,15 +75,16 @@ void AddPlayerCard(View<> row, Solvar_NimbraManager& lobby, PlayerName_Save& nam
 }
 
 /// The right card: the rooms, or the room's chat once in one.
-void AddRoomsCard(View<> row, sahnege& menu, Solvar_NimbraManager& lobby) {
+void AddRoomsCard(View<> row, Ref<Object> newRoom, Solvar_NimbraManager& lobby) {
     const View<StackLayout> rooms = AddPanel(row, "browseRoomsPanel", 640, 500);
     lobby.browseRoomsPanel = rooms;
     const View<StackLayout> tools = AddRow(rooms);
     AddIcon(tools, "search", 30, kMuted);
     lobby.roomNameInput = AddTextField(tools, "Find a room", 24).Flex().Named("roomNameInput");
-    lobby.createRoomButton = AddButton(tools, "New room", "add", Look::Primary)
-                                 .Width(190)
-                                 .Calls("multiplayer_1", Ref<sahnege>(&menu), &sahnege::multiplayer_1);
+    lobby.createRoomButton =
+        AddButton(tools, "New room", "add", Look::Primary).Width(190).Named("multiplayer_1").OnClick([newRoom] {
+            newRoom->SetActive(true);
+        });
     const auto list = AddScrollList(rooms);
     list.view.Flex();
     lobby.roomsContent = list.content;
@@ -91,11 +94,14 @@ void AddRoomsCard(View<> row, sahnege& menu, Solvar_NimbraManager& lobby) {
     lobby.roomRow = BuildRoomRow;
 }
 
-void AddChatCard(View<> row, Solvar_NimbraManager& lobby) {
-    const View<StackLayout> chat = AddPanel(row, "chatLinesPanel", 640, 500).Hidden();
+/// The room's chat, while in one.
+void AddChatCard(View<> canvas, Solvar_NimbraManager& lobby) {
+    const View<StackLayout> chat = AddPanel(canvas, "chatLinesPanel", 520, 420).Dock(kMiddleRight).Hidden();
     lobby.chatLinesPanel = chat;
     const View<StackLayout> lines = AddColumn(chat);
     lines.Flex();
+    lines->fitHeight = false;
+    lines->alignment = kBottomLeft;  // the newest line sits over the field
     lobby.chatLinesContent = lines;
     lobby.chatLine = BuildChatLine;
     lobby.chat_Text = AddLabel(chat, "", kCaption, kMuted).Named("chat_Text");
@@ -132,24 +138,32 @@ void AddNamePrompt(View<> parent, PlayerName_Save& names) {
 }  // namespace
 
 void AddLobbyScreen(const Garage& garage) {
-    Object& office = *Object::Create("Lobby");
+    // The lobby lives on from the first garage, with its screens: a later garage opens that one.
+    if (const Ref<Solvar_NimbraManager> living = Solvar_NimbraManager::Instance) {
+        garage.menu->nimbraManager = living;
+        garage.menu->multiplayerPanel = living->bg;
+        garage.menu->multi = living->Owner().Find("multi");
+        return;
+    }
+    const View<> canvas = AddCanvas("Lobby", kLobbyOrder);
+    Object& office = canvas.Owner();
     office.Add<NetworkView>()->SetSceneViewId(kLobbyView);
     Solvar_NimbraManager& lobby = *office.Add<Solvar_NimbraManager>();
     lobby.nimbraObje = &office;
     garage.menu->nimbraManager = &lobby;
-    // Not on the lobby's object, which a later garage's manager removes with itself.
-    PlayerName_Save& names = *Object::Create("Nickname")->Add<PlayerName_Save>();
+    PlayerName_Save& names = *office.Add<PlayerName_Save>();
 
-    const Dialog page = AddClosableDialog(garage.canvas, "multiplayerPanel", "Online", 1120);
-    garage.menu->multiplayerPanel = page.root;
+    const Dialog page = AddClosableDialog(canvas, "multiplayerPanel", "Online", 1120);
+    garage.menu->multiplayerPanel = lobby.bg = page.root;
     const View<StackLayout> row = AddRow(page.body, 500);
     row->alignment = kTopLeft;
     row->spacing = kMargin;
+    // Inside the page, so that it goes with the page once in a room.
+    const Ref<Object> newRoom = garage.menu->multi = AddNewRoomDialog(page.root, lobby);
     AddPlayerCard(row, lobby, names);
-    AddRoomsCard(row, *garage.menu, lobby);
-    AddChatCard(row, lobby);
-    AddNewRoomDialog(garage.canvas, *garage.menu, lobby);
-    AddConnectionWarning(garage.canvas, lobby);
+    AddRoomsCard(row, newRoom, lobby);
+    AddChatCard(canvas, lobby);
+    AddConnectionWarning(canvas, lobby);
     AddNamePrompt(page.root, names);
 }
 

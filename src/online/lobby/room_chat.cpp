@@ -52,11 +52,10 @@ void Solvar_NimbraManager::KickPlayer(const RoomPlayer& player) {
 
 void Solvar_NimbraManager::UpdatePlayerList() { playersInRoom = The<Rooms>().PlayerList(); }
 
-void Solvar_NimbraUIChatLine::Awake() { text = Owner().GetInChildren<Text>(Inactive::Include); }
+void Solvar_NimbraUIChatLine::Awake() { text = Owner().Get<Text>(); }
 
 void Solvar_NimbraUIChatLine::Line(std::string_view nickName, std::string_view message) {
-    if (!text)
-        text = Owner().GetInChildren<Text>(Inactive::Include);  // a line made in a hidden panel has not woken yet
+    if (!text) text = Owner().Get<Text>();  // a line made in a hidden panel has not woken yet
     text->SetText(fmt::format("<color=yellow>{}</color>: <color=white>{}</color>", EscapeRichText(nickName),
                               EscapeRichText(message)));
 }

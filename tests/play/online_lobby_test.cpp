@@ -1,0 +1,51 @@
+#include <random>
+
+#include "support/playtest.h"
+
+namespace {
+
+/// A room server of its own, on a port of its own.
+class RoomServer {
+public:
+    RoomServer()
+        : address(fmt::format("127.0.0.1:{}", std::random_device()() % 20000 + 30000)),
+          process({ChildProcess::Built("brelon-rooms"), "--listen", address}) {}
+    ~RoomServer() { process.Signal(SIGTERM); }
+
+    const std::string address;
+
+private:
+    ChildProcess process;
+};
+
+/// A player who opens the online lobby under that name.
+void EnterLobby(Playtest& game, std::string_view name) {
+    game("pref playerName string {}", name);
+    game.Click("Drive");
+    game.Click("odaKur_Button");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Widget("status")["text"] == "Entered to lobby"; }, 10));
+}
+
+TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
+    const RoomServer server;
+    // The garage is the one build scene that every branch has, so the room is made on it.
+    Playtest maker{"--no-render", "--rooms", server.address}, joiner{"--no-render", "--rooms", server.address};
+    EnterLobby(maker, "Ayla");
+    EnterLobby(joiner, "Bora");
+    maker.Click("multiplayer_1");
+    maker("type roomName_Input Meydan");
+    maker.Click("CreateRoom");
+    ASSERT_TRUE(maker.WaitUntil([&] { return !maker.Widget("chatInput").is_null(); }, 10));
+
+    ASSERT_TRUE(joiner.WaitUntil([&] { return joiner.Widget("maxPlayers")["text"] == "1 / 2"; }, 10));
+    EXPECT_EQ(joiner.Widget("roomName")["text"], "Meydan");
+    joiner.Click("JoinRoom");
+    ASSERT_TRUE(joiner.WaitUntil([&] { return !joiner.Widget("chatInput").is_null(); }, 10));
+
+    maker("type chatInput <b>selam</b>");
+    maker.Click("Chat");
+    ASSERT_TRUE(joiner.WaitUntil([&] { return joiner.Widget("chat_Text")["text"] != ""; }, 5));
+    EXPECT_EQ(joiner.Widget("chat_Text")["text"], "Ayla: <b>selam</b>");
+}
+
+}  // namespace
