@@ -28,19 +28,21 @@ void EnterLobby(Playtest& game, std::string_view name) {
 
 TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
     const RoomServer server;
-    // The garage is the one build scene that every branch has, so the room is made on it.
     Playtest maker{"--no-render", "--rooms", server.address}, joiner{"--no-render", "--rooms", server.address};
     EnterLobby(maker, "Ayla");
     EnterLobby(joiner, "Bora");
     maker.Click("multiplayer_1");
+    maker.Click("Multi_Maplar(1)");
     maker("type roomName_Input Meydan");
     maker.Click("CreateRoom");
-    ASSERT_TRUE(maker.WaitUntil([&] { return !maker.Widget("chatInput").is_null(); }, 10));
+    ASSERT_TRUE(maker.WaitUntil([&] { return maker.Scene() == "City_Online"; }, 10));
 
     ASSERT_TRUE(joiner.WaitUntil([&] { return joiner.Widget("maxPlayers")["text"] == "1 / 2"; }, 10));
     EXPECT_EQ(joiner.Widget("roomName")["text"], "Meydan");
+    EXPECT_EQ(joiner.Widget("mapName")["text"], "City");
     joiner.Click("JoinRoom");
-    ASSERT_TRUE(joiner.WaitUntil([&] { return !joiner.Widget("chatInput").is_null(); }, 10));
+    ASSERT_TRUE(joiner.WaitUntil([&] { return joiner.Scene() == "City_Online"; }, 10));
+    EXPECT_EQ(joiner.Pref("scene_index"), 1);
 
     maker("type chatInput <b>selam</b>");
     maker.Click("Chat");

@@ -96,7 +96,7 @@ void AddRoomsCard(View<> row, Ref<Object> newRoom, Solvar_NimbraManager& lobby) 
 
 /// The room's chat, while in one.
 void AddChatCard(View<> canvas, Solvar_NimbraManager& lobby) {
-    const View<StackLayout> chat = AddPanel(canvas, "chatLinesPanel", 520, 420).Dock(kMiddleRight).Hidden();
+    const View<StackLayout> chat = AddPanel(canvas, "chatLinesPanel", 440, 360).Dock(kMiddleRight).Hidden();
     lobby.chatLinesPanel = chat;
     const View<StackLayout> lines = AddColumn(chat);
     lines.Flex();

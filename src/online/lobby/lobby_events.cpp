@@ -31,7 +31,7 @@ void Solvar_NimbraManager::OnCreatedRoom() {
 void Solvar_NimbraManager::OnJoinedRoom() {
     ShowRoom("Joined room");
     Solvar_InfoLabel::ShowInfo("Joined room, You can spawn your vehicle from 'Options' menu");
-    LoadLevel();
+    if (std::exchange(roomRequested, false)) LoadLevel();
     StartRoutine(guncelle());
 }
 

@@ -106,6 +106,8 @@ private:
     Routine guncelle();    ///< "update": re-sends the local car's state for a newcomer
 
     Ref<NetworkView> view;
+    /// The lobby asked for the room being joined; a room that a map joins by itself loads nothing.
+    bool roomRequested = false;
 };
 
 /// One row of the room list, with its join button.

@@ -75,13 +75,13 @@ void Solvar_NimbraManager::CreateRoom() {
         RoomOptions options{.properties = {{"scene", *scene}}, .lobbyProperties = {"scene"}};
         if (const auto size = RoomSizeAt(MaxPlayer_Dropdown ? MaxPlayer_Dropdown->Value() : -1))
             options.maxPlayers = *size;
-        The<Rooms>().CreateRoom(name, options);
+        roomRequested = The<Rooms>().CreateRoom(name, options);
     }
     if (name == "Room Name") ShowIf(roomName_Uyarı, true);
 }
 
 void Solvar_NimbraManager::JoinSelectedRoom(Solvar_NimbraUIRoom& room) {
-    The<Rooms>().JoinRoom(room.roomNameString);
+    roomRequested = The<Rooms>().JoinRoom(room.roomNameString);
     WriteIf(gameplaySceneName, EscapeRichText(room.roomNameString));
 }
 
