@@ -44,10 +44,13 @@ TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
     ASSERT_TRUE(joiner.WaitUntil([&] { return joiner.Scene() == "City_Online"; }, 10));
     EXPECT_EQ(joiner.Pref("scene_index"), 1);
 
+    // In the map, the room's own chat takes over from the lobby's.
+    EXPECT_EQ(maker.Widget("chat_Text"), nullptr);
+    maker.Click("ToggleChat");
     maker("type chatInput <b>selam</b>");
-    maker.Click("Chat");
-    ASSERT_TRUE(joiner.WaitUntil([&] { return joiner.Widget("chat_Text")["text"] != ""; }, 5));
-    EXPECT_EQ(joiner.Widget("chat_Text")["text"], "Ayla: <b>selam</b>");
+    maker.Click("SendChatMessage");
+    ASSERT_TRUE(joiner.WaitUntil([&] { return joiner.Widget("chatUst")["text"] != ""; }, 5));
+    EXPECT_EQ(joiner.Widget("chatUst")["text"], "Ayla: <b>selam</b>");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "online/lobby/lobby_manager.h"
 #include "online/lobby/room_helpers.h"
 #include "platform/net/network_view.h"
+#include "platform/scene/loading.h"
 #include "shell/main_menu.h"
 
 namespace content {
@@ -94,9 +95,21 @@ void AddRoomsCard(View<> row, Ref<Object> newRoom, Solvar_NimbraManager& lobby) 
     lobby.roomRow = BuildRoomRow;
 }
 
+/// Keeps the lobby's chat to the garage: a map has a chat of its own.
+class GarageChatOnly : public Component {
+public:
+    Ref<Object> chat;
+
+private:
+    void LateUpdate() override {
+        if (chat && chat->ActiveSelf() && The<Library>().ActiveScene().index != 0) chat->SetActive(false);
+    }
+};
+
 /// The room's chat, while in one.
 void AddChatCard(View<> canvas, Solvar_NimbraManager& lobby) {
     const View<StackLayout> chat = AddPanel(canvas, "chatLinesPanel", 440, 360).Dock(kMiddleRight).Hidden();
+    canvas.Owner().Add<GarageChatOnly>()->chat = chat;
     lobby.chatLinesPanel = chat;
     const View<StackLayout> lines = AddColumn(chat);
     lines.Flex();

@@ -68,7 +68,7 @@ Ref<internet_Checker> AddReachability(View<> canvas) {
 }  // namespace
 
 RoomPanels AddRoomPanels(View<> canvas, Ref<Solvar_SceneManager> sceneManager, Ref<AddressSceneLoader> loader) {
-    const View<StackLayout> bar = AddRow(canvas).Width(200).Dock(kTopLeft);
+    const View<StackLayout> bar = AddRow(canvas).Width(200).At(kTopLeft, {200, -28});  // beside the small map
     const View<Button> people = AddIconButton(bar, "group").Named("Players");
     RoomPanels panels{.chat = AddChat(canvas), .players = AddPlayers(canvas)};
     people.OnClick([root = Ref<Object>(&panels.players->Owner())] {

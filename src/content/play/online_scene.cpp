@@ -1,4 +1,6 @@
 #include "content/maps/maps.h"
+#include "content/online/race_panels.h"
+#include "content/online/room_panels.h"
 #include "content/play/play.h"
 #include "content/screens/buttons.h"
 #include "content/shell/ad_screens.h"
@@ -69,9 +71,13 @@ void BuildOnlinePlayScene(std::string_view world) {
     AddAds();
     AddScreens(play, topBar);
     AddRoomMenu(play, demo);
-    // The room's own panels (chat, kick list, leave, reachability) and the one-against-one race (start points,
-    // finish, panels) go here: content::AddRoomPanels(play, demo) and content::AddOnlineRace(play, map), which
-    // reach the wallet, the HUD and the player's vehicle through `play`.
+    AddRoomPanels(play.hud, demo->sceneManager, AddWayHome(demo->Owner()));
+    AddOnlineRace(play.hud, {.wallet = play.wallet,
+                             .sceneManager = demo->sceneManager,
+                             .finish = map.raceFinish,
+                             .startPoints = map.spawns,
+                             .zone = map.raceStart,
+                             .zoneSize = {16, 4, 40}});
 }
 
 }  // namespace content

@@ -92,14 +92,6 @@ void AddTabPages(View<> body, const Play& play) {
         tab->onValueChanged.Subscribe(page.Get(), [page](bool on) { page->SetActive(on); });
 }
 
-Ref<AddressSceneLoader> AddWayHome(Object& office) {
-    const Ref<AddressSceneLoader> loader = office.Add<AddressSceneLoader>();
-    const LoadingScreen screen = AddLoadingScreen();
-    loader->loadingCanvas = screen.root;
-    loader->loadingBar = screen.bar;
-    return loader;
-}
-
 /// A new vehicle is to be had only from behind the wheel, or when there is none.
 class RespawnGuard : public Component {
 public:
@@ -134,6 +126,14 @@ void AddWaysOut(const Play& play, const Dialog& menu) {
 }
 
 }  // namespace
+
+Ref<AddressSceneLoader> AddWayHome(Object& office) {
+    const Ref<AddressSceneLoader> loader = office.Add<AddressSceneLoader>();
+    const LoadingScreen screen = AddLoadingScreen();
+    loader->loadingCanvas = screen.root;
+    loader->loadingBar = screen.bar;
+    return loader;
+}
 
 void AddPauseMenu(const Play& play, View<> row) {
     const Dialog menu = AddClosableDialog(play.hud, "Menu panel", "Menu");

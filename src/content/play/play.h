@@ -6,6 +6,7 @@
 namespace platform {
 class RouteNavigator;
 }
+class AddressSceneLoader;
 class ArabaMotor;
 class BikeCamera;
 class PlayController;
@@ -46,6 +47,8 @@ void BuildOnlinePlayScene(std::string_view world);
 
 /// The sky, and the canvases and displays around a scene's controller. The single-player controller is `offline`.
 Play AddOffice(const MapInfo& map, const ActionNames& names, Ref<PlayController> demo, Ref<Solvar_Demo> offline);
+/// Loads the garage under a loading screen, from `office`.
+Ref<AddressSceneLoader> AddWayHome(Object& office);
 /// The wallet and the coins; gives the bar at the top right.
 View<> AddTopBar(Play& play);
 /// What both kinds of scene have for driving and walking, from the opening view to the cabin panel.

@@ -1,11 +1,7 @@
 #include "online/race/ready_race.h"
 
 #include "online/race/race_vehicles.h"
-// Binding a call without parameters folds an empty pack, which the compiler reports as a statement without effect.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-value"
 #include "platform/net/network_view.h"
-#pragma GCC diagnostic pop
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 

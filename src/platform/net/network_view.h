@@ -92,7 +92,7 @@ public:
         entry.call = [owner, handler](const NetValues& values) {
             std::tuple<std::decay_t<Parameters>...> parameters;
             std::size_t index = 0;
-            std::apply([&](auto&... each) { (FromNetValue(values[index++], each) && ...); }, parameters);
+            std::apply([&](auto&... each) { (void)(FromNetValue(values[index++], each) && ...); }, parameters);
             std::apply([&](auto&... each) { (owner->*handler)(each...); }, parameters);
         };
         handlers.push_back(std::move(entry));
