@@ -2,6 +2,7 @@
 #include "online/room_pair.h"
 #include "platform/render/mesh_renderer.h"
 #include "vehicle/car_controller.h"
+#include "world/driver/car_player.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TEST_F(KitCarReplica, TheReplicaDrivesInTheOwnersGearWithItsSteeringEngineAndHor
     EXPECT_TRUE(copy.steerConfig.basti);
     EXPECT_EQ(copy.CarControl.Get(), dynamic_cast<Torvik::ICarControl*>(Copy<Torvik::CarNetworkss>().Get()));
     EXPECT_EQ(copy.HorizontalControl(), 0);
+    EXPECT_EQ(Car_Player::CarPlayer_Instance.Get(), Own<Car_Player>().Get());
 }
 
 TEST_F(KitCarReplica, TheOwnersGearCallCountsAndABadOneIsDropped) {

@@ -33,21 +33,6 @@ bool RoomPair::Deliver(const std::string& call, const NetValues& values, int act
     return replica->Get<NetworkView>()->Receive(call, values, &Player(actor));
 }
 
-template <class... P>
-void RoomPair::RelayCall(std::string call, void (CarModificationSync::*)(P...)) {
-    RelayCall<std::decay_t<P>...>(std::move(call));
-}
-
-template <class... P>
-void RoomPair::RelayCall(std::string call) {
-    const Ref<Relay> relay = vehicle->AddChild("Relay of " + call)->Add<Relay>();
-    relay->call = call;
-    relay->to = replica->Get<NetworkView>();
-    relay->from = &Player(kOther);
-    relay->heard = &heard;
-    vehicle->Get<NetworkView>()->Bind(call, relay.Get(), &Relay::Heard<P...>);
-}
-
 void RoomPair::RelayCalls() {
     using S = CarModificationSync;
     RelayCall<float, float, float, float, float, float>("SyncSus");

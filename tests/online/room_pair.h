@@ -44,14 +44,25 @@ protected:
         return replica->Get<T>();
     }
 
+    /// Passes on the own copy's calls of that name, with the parameters of that receiver, or of those types.
+    template <class C, class... P>
+    void RelayCall(std::string call, void (C::*)(P...)) {
+        RelayCall<std::decay_t<P>...>(std::move(call));
+    }
+    template <class... P>
+    void RelayCall(std::string call) {
+        const Ref<Relay> relay = vehicle->AddChild("Relay of " + call)->Add<Relay>();
+        relay->call = call;
+        relay->to = replica->Get<NetworkView>();
+        relay->from = &Player(kOther);
+        relay->heard = &heard;
+        vehicle->Get<NetworkView>()->Bind(call, relay.Get(), &Relay::Heard<P...>);
+    }
+
     Ref<Object> replica;
     std::vector<std::string> heard;  ///< the calls that the own copy sent, in order
 
 private:
     void EnterRoom();
     void RelayCalls();
-    template <class... P>
-    void RelayCall(std::string call, void (CarModificationSync::*)(P...));
-    template <class... P>
-    void RelayCall(std::string call);
 };

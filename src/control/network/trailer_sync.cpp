@@ -21,6 +21,8 @@ void TrailerNimbra::OnSerializeView(NetworkStream& stream) {
         LogWarning("A trailer's record of the wrong shape was dropped");
 }
 
+/// A trailer whose view has no number is shared with no one, and keeps to its own physics.
 void TrailerNimbra::FixedUpdate() {
-    if (IsReplica(*Owner().Get<NetworkView>())) Follow(Owner(), Owner().Get<Rigidbody>().Get());
+    const NetworkView& view = *Owner().Get<NetworkView>();
+    if (view.ViewId() && IsReplica(view)) Follow(Owner(), Owner().Get<Rigidbody>().Get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/sync/car_appearance.h"
 #include "world/driver/road_reset.h"
 #include "world/driver/walker.h"
 #include "world/driver/walker_input.h"
@@ -12,29 +13,21 @@ class Text;
 class Texture;
 struct Bitmap;
 class Hexel_VehicleController;
-class Solvar_CarControllerV3;
 }  // namespace platform
 namespace Torvik {
 class CarController;
 }
-class Arka_Cam_Yazi;
 class BikeControl;
 class Hexel_Awd;
 class Hexel_RatioSlider;
 class Hexel_Wheel;
 class Hexle_rear;
-class On_Cam_Yazi;
-class Plaka;
 class Tuner;
 class Vekrin_Suspansiyon;
-class Yeni_Modifiye;
-class cam_boya;
-class color_uygula;
-class jant_boya;
 
 /// On every vehicle: its cabin actions (doors, seat, tea, emojis) and its cargo, and in a room all that the other
 /// players' copies of it must show: parts, texts, paint, skin, tuning, the driver and the doors.
-class CarModificationSync : public Component, public IEmojiShower {
+class CarModificationSync : public Component, public IEmojiShower, public CarAppearance {
 public:
     using Durum = PrimsetInputs::player_Durum;
     using Otur = ThirdPersonController::oturEnum;
@@ -48,16 +41,6 @@ public:
     std::vector<Ref<Object>> ArabaEmojiler, KarakterEmojiler;  ///< the emojis over the car, and over the character
     Ref<::Vekrin_Suspansiyon> Vekrin_Suspansiyon;
     bool isVekrin = false;  ///< a kit car
-
-    // Found on the vehicle as it starts.
-    Ref<Yeni_Modifiye> modifiye;
-    Ref<color_uygula> colorUy;
-    Ref<::jant_boya> jant_boya;
-    Ref<cam_boya> picker;
-    Ref<Plaka> plaka;
-    Ref<On_Cam_Yazi> oncamYazi;
-    Ref<Arka_Cam_Yazi> arkacamYazi;
-    Ref<Solvar_CarControllerV3> vehicle;
 
     Ref<PrimsetInputs> primsetInput;  ///< whose state is the driver's, sent and set
     Ref<ThirdPersonController> third_controller;

@@ -3,13 +3,8 @@
 #pragma GCC diagnostic ignored "-Wunused-value"
 
 #include "control/network/replica_pose.h"
-#include "garage/parts/part_slots.h"
 #include "online/sync/doors.h"
-#include "paint/body_paint.h"
-#include "paint/car_texts.h"
-#include "paint/trim_paint.h"
 #include "platform/kits/hexel_vehicle.h"
-#include "platform/kits/solvar_car_controller.h"
 #include "platform/net/network_view.h"
 #include "platform/store/preferences.h"
 #include "tuning/axles.h"
@@ -39,14 +34,7 @@ void CarModificationSync::Awake() {
 
 void CarModificationSync::FindParts() {
     Object& car = Owner();
-    modifiye = car.Get<Yeni_Modifiye>();
-    colorUy = car.GetInChildren<color_uygula>(Inactive::Include);
-    jant_boya = car.GetInChildren<::jant_boya>(Inactive::Include);
-    picker = car.GetInChildren<cam_boya>(Inactive::Include);
-    plaka = car.GetInChildren<Plaka>(Inactive::Include);
-    oncamYazi = car.GetInChildren<On_Cam_Yazi>(Inactive::Include);
-    arkacamYazi = car.GetInChildren<Arka_Cam_Yazi>(Inactive::Include);
-    vehicle = car.Get<Solvar_CarControllerV3>();
+    FindOn(car);
     hexelAwd = car.Get<Hexel_Awd>();
     hexelRatio = car.Get<Hexel_RatioSlider>();
     hexelRear = car.Get<Hexle_rear>();
