@@ -8,10 +8,12 @@
 #include "platform/net/message.h"
 #include "platform/net/room_server.h"
 #include "platform/net/rooms_client.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/loading.h"
 #include "platform/store/preferences.h"
 #include "support/engine_test.h"
 #include "support/room_peer.h"
+#include "vehicle/damage/damage_controller.h"
 
 namespace {
 
@@ -52,27 +54,41 @@ protected:
         return names.empty();
     }
 
+    /// Changes wherever any of the car's vertices move.
+    static float Shape(Object& car) {
+        float sum = 0;
+        for (const auto& renderer : car.GetAllInChildren<MeshRenderer>())
+            if (renderer->mesh)
+                for (Vec3 vertex : renderer->mesh->vertices) sum += Length(vertex - Vec3{0.1f, 0.2f, 0.3f});
+        return sum;
+    }
+
+    /// Both players in one room, each with a kit car of the same model.
+    void Meet() {
+        Rooms& rooms = The<Rooms>();
+        ASSERT_TRUE(rooms.ConnectUsingSettings());
+        ASSERT_TRUE(AwaitFrames([&] { return rooms.IsConnectedAndReady(); }));
+        ASSERT_TRUE(rooms.CreateRoom("city", {}));
+        ASSERT_TRUE(AwaitFrames([&] { return rooms.InRoom(); }));
+        peer.emplace(server.Port(), "Deniz");
+        peer->Send({.kind = MessageKind::JoinRoom, .name = "city"});
+        ASSERT_TRUE(AwaitFrames([&] { return rooms.PlayerList().size() == 2; }));
+        const std::string address = content::Catalogue()[0].Address();
+        mine = rooms.Instantiate(address, {{0, 0, 40}, {}});
+        peer->Send({.kind = MessageKind::Instantiate, .viewId = kTheirs, .name = address, .pose = {{6, 0, 40}, {}}});
+        ASSERT_TRUE(AwaitFrames([&] { return rooms.Client().instances.contains(kTheirs); }));
+        theirs = rooms.Client().instances.at(kTheirs);
+        RunFrames(2);
+    }
+
     static constexpr int kTheirs = 2001;
+    Ref<Object> mine, theirs;
     RoomServerThread server{"127.0.0.1:0"};
     std::optional<RoomPeer> peer;
 };
 
 TEST_F(RoomJourney, AnotherPlayersCopyOfACarMovesAndTakesItsPaintAndParts) {
-    Rooms& rooms = The<Rooms>();
-    ASSERT_TRUE(rooms.ConnectUsingSettings());
-    ASSERT_TRUE(AwaitFrames([&] { return rooms.IsConnectedAndReady(); }));
-    ASSERT_TRUE(rooms.CreateRoom("city", {}));
-    ASSERT_TRUE(AwaitFrames([&] { return rooms.InRoom(); }));
-    peer.emplace(server.Port(), "Deniz");
-    peer->Send({.kind = MessageKind::JoinRoom, .name = "city"});
-    ASSERT_TRUE(AwaitFrames([&] { return rooms.PlayerList().size() == 2; }));
-
-    const std::string address = content::Catalogue()[0].Address();
-    const Ref<Object> mine = rooms.Instantiate(address, {{0, 0, 40}, {}});
-    peer->Send({.kind = MessageKind::Instantiate, .viewId = kTheirs, .name = address, .pose = {{6, 0, 40}, {}}});
-    ASSERT_TRUE(AwaitFrames([&] { return rooms.Client().instances.contains(kTheirs); }));
-    const Ref<Object> theirs = rooms.Client().instances.at(kTheirs);
-    RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(Meet());
     mine->Get<color_uygula>()->Selectedcolor = kRed;
     Prefs().SetInt("0FrontBumperID", 2);
     ASSERT_EQ(theirs->Get<Yeni_Modifiye>()->slots[ItemType::FrontBumper].Shown(), 0);
@@ -89,6 +105,17 @@ TEST_F(RoomJourney, AnotherPlayersCopyOfACarMovesAndTakesItsPaintAndParts) {
     EXPECT_LT(Distance(sent, mine->Position()), 0.5f);
     Echo(*stream);
     EXPECT_TRUE(AwaitFrames([&] { return Distance(theirs->Position(), sent) < 0.5f; }));
+}
+
+TEST_F(RoomJourney, AnotherPlayersCopyOfAKitCarTakesTheOwnersDents) {
+    ASSERT_NO_FATAL_FAILURE(Meet());
+
+    const float whole = Shape(*theirs);
+    const Vec3 front = mine->TransformPoint({0, 0.5f, 2.1f});
+    mine->Get<Torvik::VehicleDamageController>()->DoSetDamage(
+        {.DamagePoint = front, .DamageForce = -mine->Forward() * 40.f, .SurfaceNormal = -mine->Forward()});
+    ASSERT_TRUE(EchoCalls({"RPCSendDamageData"}));
+    EXPECT_TRUE(AwaitFrames([&] { return std::abs(Shape(*theirs) - whole) > 0.01f; }));
 }
 
 }  // namespace

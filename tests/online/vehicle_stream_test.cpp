@@ -1,6 +1,8 @@
+#include "content/vehicles/trailer.h"
 #include "online/room_pair.h"
 #include "platform/kits/solvar_car_controller.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/loading.h"
 #include "vehicle/lights/car_lighting.h"
 #include "world/motorbike/bike_control.h"
 
@@ -104,6 +106,24 @@ TEST_F(VehicleStream, AReplicaEasesWithinFifteenMetresAndJumpsBeyond) {
         EXPECT_NEAR(body.Position().x - start.x, moved, 0.05f);
         EXPECT_EQ(Angle(body.Rotation(), Euler(0, 90, 0)) < 1, gap >= 15);
     }
+}
+
+TEST_F(VehicleStream, ATrailerFollowsItsOwnersTrailer) {
+    Pair(0);
+    const auto trailer = [&](Vec3 at, int view, int owner) {
+        const Ref<Object> made = The<Library>().Instantiate(content::kTrailerAddress, {at, {}});
+        made->Get<NetworkView>()->Assign(view, owner);
+        made->Get<Rigidbody>()->isKinematic = true;
+        return made;
+    };
+    const Ref<Object> own = trailer({20, 0, 0}, 1002, kLocal), copy = trailer({30, 0, 0}, 2002, kOther);
+    RunFrames(2);
+    std::vector<NetValues> records;
+    own->Get<NetworkView>()->WriteStream(records);
+    copy->Get<NetworkView>()->ReadStream(records, &Player(kOther));
+    engine->RunFrame(0.02f);
+    EXPECT_NEAR(copy->Get<Rigidbody>()->Position().x, 29, 0.05f);
+    EXPECT_NEAR(own->Get<Rigidbody>()->Position().x, 20, 0.05f);
 }
 
 }  // namespace
