@@ -48,7 +48,7 @@ TEST_F(VehicleStream, EachKindSendsItsBlockAndTheReplicaKeepsIt) {
         EXPECT_TRUE(each.kept(Network()));
         EXPECT_TRUE(Copy<CarModificationSync>()->KaputO);
         EXPECT_TRUE(Near(Network().pose.correctPlayerPos, vehicle->Position()));
-        TakeLog("KARŞI Left");
+        EXPECT_EQ(TakeLog("KARŞI Left"), each.id == 0);
     }
 }
 

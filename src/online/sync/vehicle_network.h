@@ -99,5 +99,9 @@ private:
         return PoseOnly(sync) && Doors(sync);
     }
     template <class Sync>
+    bool HexelBlock(Sync&& sync);
+    template <class Sync>
+    bool KitBlock(Sync&& sync);
+    template <class Sync>
     bool Blocks(Sync&& sync);
 };

@@ -94,25 +94,30 @@ bool Solvar_NimbraNetwork::Doors(Sync&& sync) {
     return true;
 }
 
+template <class Sync>
+bool Solvar_NimbraNetwork::HexelBlock(Sync&& sync) {
+    CarModificationSync& car = *rpcModifiye;
+    const bool cargo = !car.Saman.empty();
+    return PoseAndDoors(sync) && (!cargo || (sync(car.gorevAlindi, car.gorevAlindi) && sync(car.gorevId, car.gorevId)));
+}
+
+template <class Sync>
+bool Solvar_NimbraNetwork::KitBlock(Sync&& sync) {
+    Torvik::CarLighting& lights = *Vekrin_carLight;
+    return PoseAndDoors(sync) && sync(lights.MainLightsIsOn, mainLights) && sync(lights.InBrake, brake) &&
+           sync(lights.CurrentTurnsState, turnsState);
+}
+
 /// The blocks of the kinds that are set, in their order. A replica that reads one notes the time of it.
 template <class Sync>
 bool Solvar_NimbraNetwork::Blocks(Sync&& sync) {
     constexpr bool reading = std::is_same_v<std::decay_t<Sync>, Reader>;
     const auto received = [this] { return reading ? (pose.updateTime = static_cast<float>(Time().now), true) : true; };
-    CarModificationSync& car = *rpcModifiye;
     if (Vehicle && !(carController && CarBlock(sync) && received())) return false;
     if (bike && !(bikeControl && BikeBlock(sync) && received())) return false;
-    if (hexel_car &&
-        !(PoseAndDoors(sync) &&
-          (car.Saman.empty() || (sync(car.gorevAlindi, car.gorevAlindi) && sync(car.gorevId, car.gorevId))) &&
-          received()))
-        return false;
-    if (!isVekrin || !Vekrin_carLight) return true;
-    Torvik::CarLighting& lights = *Vekrin_carLight;
-    if (!(PoseAndDoors(sync) && sync(lights.MainLightsIsOn, mainLights) && sync(lights.InBrake, brake) &&
-          sync(lights.CurrentTurnsState, turnsState) && received()))
-        return false;
-    if constexpr (reading) LightReplica();
+    if (hexel_car && !(HexelBlock(sync) && received())) return false;
+    if (isVekrin && !(Vekrin_carLight && KitBlock(sync) && received())) return false;
+    if (reading && isVekrin) LightReplica();
     return true;
 }
 
