@@ -1,6 +1,7 @@
 #include "garage/parts/part_slots.h"
 #include "online/room_pair.h"
 #include "paint/body_paint.h"
+#include "platform/anim/animator.h"
 #include "platform/render/texture.h"
 #include "platform/services/image_codec.h"
 #include "platform/store/preferences.h"
@@ -117,6 +118,24 @@ TEST_F(ModificationSync, TheOwnersSkinArrivesAsAJpegOfFourHundredPixels) {
     ASSERT_TRUE(skin);
     EXPECT_EQ(skin->Pixels().width, 400);
     EXPECT_GT(skin->Pixels().At(200, 200).r, 0.9f);
+}
+
+TEST_F(ModificationSync, ADoorReachesACopyByItsCallAndByTheStreamThreeSecondsAfterTheCopyStarts) {
+    Pair(0);
+    RelayCall<bool>("RpcKaputOnline");
+    RelayCall<bool>("RpcBagajOnline");
+    const auto open = [&](std::string_view parameter) {
+        return Copy<CarModificationSync>()->Kaput->GetBool(parameter);
+    };
+    Own<CarModificationSync>()->KaputOnline();
+    EXPECT_TRUE(open("KiaKaput"));
+    Own<CarModificationSync>()->BagajO = true;
+    Stream();
+    EXPECT_FALSE(Copy<CarModificationSync>()->Bagaj->GetBool("KiaBagaj"));
+    Run(3);
+    EXPECT_TRUE(Copy<CarModificationSync>()->Bagaj->GetBool("KiaBagaj"));
+    Copy<CarModificationSync>()->KaputOnline();  // not the copy's to open or shut
+    EXPECT_TRUE(open("KiaKaput"));
 }
 
 TEST_F(ModificationSync, AnEmojiIsHiddenFromTheListThatShowedItWhereverTheDriverIsByThen) {
