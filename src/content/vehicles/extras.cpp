@@ -7,6 +7,7 @@
 #include "content/vehicles/body/shape.h"
 #include "content/vehicles/cargo.h"
 #include "online/sync/modification_sync.h"
+#include "online/sync/vehicle_network.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/graph.h"
 #include "platform/kits/solvar_car_controller.h"
@@ -132,12 +133,29 @@ Ref<Object> AddTaxiSign(const Body& body) {
     return sign;
 }
 
+/// The driver's name and number over the car, shown on other players' copies.
+void AddNamePanel(CarModificationSync& sync, const Body& body) {
+    constexpr Vec2 kSize{1.4f, 0.32f};
+    const Ref<Object> place = body.root->AddChild("Name panel", kUp * (body.bounds.max.y + 0.45f));
+    const View<> panel = AddDisplay({place, kSize}, "Name panel", 60);
+    AddBox(panel, theme::kPanel, 40).Cover();
+    sync.Isim_Text = AddLabel(panel, "", theme::kTitle).Cover({20, 0, 260, 0});
+    sync.ID_Text = AddLabel(panel, "", theme::kTitle, theme::kAccent).Cover({1160, 0, 20, 0});
+    body.root->Get<Solvar_NimbraNetwork>()->Oyuncu_isim_Panel = place;
+    place->SetActive(false);
+}
+
 }  // namespace
 
 void AddExtras(const VehicleSpec& spec, const Body& body) {
     Car_Player& player = *body.root->Get<Car_Player>();
     CarModificationSync& sync = *body.root->Add<CarModificationSync>();
     JoinWalker(sync, *player.FPS_KARAKTER);
+    sync.primsetInput = sync.primset;
+    sync.player = player.FPS_KARAKTER;
+    sync.arabadakiKarakter = player.arabadakiKarakter;
+    sync.isVekrin = spec.kind == VehicleKind::isVekrin;
+    AddNamePanel(sync, body);
     sync.ArabaEmojiler = AddEmojis(*body.root, kUp * (body.bounds.max.y + 0.6f), 0.8f);
     if (!body.shape) return;  // the motorbike
 

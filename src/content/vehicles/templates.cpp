@@ -10,6 +10,7 @@
 #include "content/vehicles/paintwork.h"
 #include "content/vehicles/traffic_box.h"
 #include "content/vehicles/trailer.h"
+#include "control/network/vehicle_networks.h"
 #include "garage/parts/part_slots.h"
 #include "online/sync/vehicle_network.h"
 #include "platform/kits/solvar_car_controller.h"
@@ -68,6 +69,7 @@ void Assemble(const VehicleSpec& spec, const Body& body) {
     if (spec.kind == VehicleKind::hexel_car) return AssembleHexelCar(spec, body);
     if (spec.kind == VehicleKind::bike) return AssembleMotorbike(spec, body);
     AssembleKitCar(spec, body);
+    body.root->Add<Torvik::CarNetworkss>();
 }
 
 void AddTuners(Object& root, VehicleKind kind) {

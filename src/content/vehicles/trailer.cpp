@@ -5,6 +5,7 @@
 #include "content/vehicles/kit_wheel.h"
 #include "content/vehicles/vehicle_effects.h"
 #include "content/vehicles/vehicle_sounds.h"
+#include "control/network/trailer_sync.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
@@ -107,6 +108,8 @@ void BuildTrailer(Object& root) {
     root.SetLayer(Layer::Vehicle);
     AddMesh(*root.AddChild("Cabin"), CabinMesh(), MakeMaterial({.smoothness = 0.5f, .clearCoat = 0.7f}));
     root.Add<Rigidbody>()->mass = kMass;
+    root.Add<NetworkView>();
+    root.Add<TrailerNimbra>();
     root.Add<BoxCollider>(Vec3{2 * kHalfWidth, 1.15f, 2.6f}, kUp * 0.98f)->friction = 0.25f;
 
     const auto trailer = root.Add<Torvik::TrailerController>();

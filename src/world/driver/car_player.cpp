@@ -1,7 +1,12 @@
 #include "world/driver/car_player.h"
 
+#include "platform/net/network_view.h"
 #include "platform/physics/rigidbody.h"
 #include "world/driver/road_reset.h"
+
+void Car_Player::Start() {
+    if (const Ref<NetworkView> view = Owner().Get<NetworkView>(); !view || view->IsMine()) CarPlayer_Instance = this;
+}
 
 void Car_Player::OnEnable() { KODLAR::ObjectLauncher::Restart().Subscribe(this, &Car_Player::Res); }
 

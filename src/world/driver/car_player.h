@@ -37,7 +37,8 @@ public:
 
 private:
     void OnEnable() override;
-    void Start() override { CarPlayer_Instance = this; }
+    /// Another player's copy of a car never takes the place of this player's.
+    void Start() override;
     void OnDisable() override;
 
     Routine BringTrailersBack();

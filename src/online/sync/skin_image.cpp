@@ -1,0 +1,47 @@
+#include "online/sync/modification_sync.h"
+#include "platform/render/texture.h"
+#include "platform/services/image_codec.h"
+
+namespace {
+
+constexpr int kLargestSkinSide = 2048;  ///< pixels; a received skin may be no larger
+constexpr std::size_t kLargestSkinBytes = 4 << 20;
+
+Color Sample(const Bitmap& picture, float x, float y) {
+    const int x0 = std::clamp(static_cast<int>(x), 0, picture.width - 1), x1 = std::min(x0 + 1, picture.width - 1);
+    const int y0 = std::clamp(static_cast<int>(y), 0, picture.height - 1), y1 = std::min(y0 + 1, picture.height - 1);
+    const float fx = Clamp01(x - x0), fy = Clamp01(y - y0);
+    const auto mix = [](Color a, Color b, float t) {
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    };
+    return mix(mix(picture.At(x0, y0), picture.At(x1, y0), fx), mix(picture.At(x0, y1), picture.At(x1, y1), fx), fy);
+}
+
+}  // namespace
+
+Bitmap CarModificationSync::ConvertToRGBA32(const Texture& texture) { return texture.Pixels(); }
+
+Bitmap CarModificationSync::ResizeTexture(const Bitmap& picture, int width, int height) {
+    Bitmap resized(width, height);
+    if (picture.width <= 0 || picture.height <= 0) return resized;
+    const float sx = static_cast<float>(picture.width) / width, sy = static_cast<float>(picture.height) / height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            resized.Set(x, y, Sample(picture, (x + 0.5f) * sx - 0.5f, (y + 0.5f) * sy - 0.5f));
+    return resized;
+}
+
+TexturePtr CarModificationSync::BytesToTexture(const std::vector<std::uint8_t>& textureData) {
+    const bool jpeg = textureData.size() > 3 && textureData[0] == 0xFF && textureData[1] == 0xD8;
+    if (!jpeg || textureData.size() > kLargestSkinBytes) {
+        LogWarning("A skin that is no JPEG, or too large a file, was dropped");
+        return nullptr;
+    }
+    const std::string_view bytes(reinterpret_cast<const char*>(textureData.data()), textureData.size());
+    std::optional<Bitmap> picture = DecodeImage(bytes, kLargestSkinSide);
+    if (!picture) {
+        LogWarning("A skin that could not be read, or is over {0}x{0}, was dropped", kLargestSkinSide);
+        return nullptr;
+    }
+    return MakeTexture(std::move(*picture));
+}
