@@ -1,5 +1,7 @@
 #include "content/maps/maps.h"
+#include "platform/kits/solvar_prefs.h"
 #include "platform/net/room_server.h"
+#include "platform/store/preferences.h"
 #include "support/playtest.h"
 
 namespace {
@@ -7,11 +9,12 @@ namespace {
 /// Players who open the online city with no connection, on a region of their own.
 class InTheOnlineCity : public EngineTest {
 protected:
-    /// Opens the city and waits until the room's menu offers the car.
-    std::unique_ptr<Playtest> Arrive(int car) {
+    /// Opens the city and waits until the room's menu offers the car. `saved` are pref commands run first.
+    std::unique_ptr<Playtest> Arrive(int car, const std::vector<std::string>& saved = {}) {
         auto game = std::make_unique<Playtest>(
             std::initializer_list<std::string>{"--rooms", "127.0.0.1:" + std::to_string(server.Port())});
         (*game)("pref CarID int {}", car);
+        for (const std::string& each : saved) (*game)("pref {}", each);
         (*game)("load City_Online");
         EXPECT_TRUE(game->WaitUntil([&] { return !game->Widget("Spawn").is_null(); }, 20));
         EXPECT_TRUE(game->TakeLog("Connected to server"));
@@ -49,6 +52,35 @@ TEST_F(InTheOnlineCity, PlayersFindOneRoomTakeTheirOwnSpawnPointsAndLeaveItAtOnc
     EXPECT_TRUE(first->WaitUntil([&] { return Vehicles(*first) == 1; }, 1));
     second->Wait(3);
     EXPECT_EQ(second->Scene(), "Garage");
+}
+
+TEST_F(InTheOnlineCity, TheSecondPlayerSeesTheFirstsCarDriveAwayInItsPaintAndParts) {
+    Solvar_PrefsX::SetColor("red", {0.8f, 0.05f, 0.05f, 1});
+    const auto first = Arrive(4, {"4FrontBumperID int 2", "color_body_4 string " + Prefs().GetString("red")});
+    first->Click("Spawn");
+    first->Wait(1);
+    ASSERT_EQ(first->PlayerVehicle()["parts"]["FrontBumper"], 2);
+    const auto second = Arrive(4);
+    second->Click("Spawn");
+    second->Wait(2.5f);
+    const auto theirs = [&] {
+        const Json answer = (*second)("vehicles");
+        for (const Json& each : answer["vehicles"])
+            if (each["player"] == false) return each;
+        return Json();
+    };
+    ASSERT_TRUE(second->WaitUntil([&] { return !theirs().is_null(); }, 5));
+    EXPECT_NE(theirs()["parts"]["FrontBumper"], 2);
+
+    first->Click("OnlineYansit");
+    first->Wait(5.5f);
+    EXPECT_TRUE(second->WaitUntil([&] { return theirs()["parts"]["FrontBumper"] == 2; }, 2));
+    EXPECT_GT(theirs()["body"][0].get<float>(), 0.7f);
+    EXPECT_LT(theirs()["body"][1].get<float>(), 0.2f);
+
+    const Vec3 parked = ToVec3(theirs()["position"]);
+    first->Hold("w", 3);
+    EXPECT_TRUE(second->WaitUntil([&] { return Distance(ToVec3(theirs()["position"]), parked) > 5; }, 3));
 }
 
 }  // namespace
