@@ -103,7 +103,7 @@ Routine Solvar_NimbraManager::baglaniyor() {
 Routine Solvar_NimbraManager::guncelle() {
     LogInfo("ENUMARATOR ÇALIŞTIIIIIIIIIIIIIII");
     co_await Seconds{3};
-    if (rpc_modifiye && sendState) sendState(*rpc_modifiye);
+    if (rpc_modifiye) rpc_modifiye->onlineYansit();
 }
 
 void Solvar_NimbraManager::ShowStatus(std::string_view text) { SayIf(status, text); }

@@ -46,8 +46,6 @@ public:
     Ref<Text> status, totalOnlinePlayers, totalRooms, region, informer;
     ObjectBuilder roomRow;   ///< builds a `Solvar_NimbraUIRoom`
     ObjectBuilder chatLine;  ///< builds a `Solvar_NimbraUIChatLine`
-    /// Sends a car's state to the room again, for a newcomer: the sync's re-send, wired by the scene.
-    std::function<void(CarModificationSync&)> sendState;
 
     std::map<std::string, RoomInfo> cachedRoomList;  ///< the open, visible rooms that the lobby has listed
     std::map<std::string, Ref<Object>> roomListEntries;

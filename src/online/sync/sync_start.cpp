@@ -1,7 +1,3 @@
-// The room service's binding of a call without parameters folds an empty check, which the compiler reports as a
-// statement without effect.
-#pragma GCC diagnostic ignored "-Wunused-value"
-
 #include "control/network/replica_pose.h"
 #include "online/sync/doors.h"
 #include "platform/kits/hexel_vehicle.h"
