@@ -32,11 +32,13 @@ struct Room {
     int joined = 0;
     std::vector<double> delays;  ///< milliseconds from sending to arriving
     std::mt19937 random{5};      ///< of this room's worker
+    double due = 0;              ///< seconds, when its players stream next
 };
 
 class Region {
 public:
-    explicit Region(int port) : start(Clock::now()), rooms(kRooms) {
+    /// Players `inStep` all stream at the same moment, the worst case; otherwise the rooms take turns.
+    Region(int port, bool inStep) : start(Clock::now()), rooms(kRooms), inStep(inStep) {
         ENetAddress server{};
         ParseAddress("127.0.0.1:" + std::to_string(port), server);
         for (int index = 0; index < kRooms; ++index) {
@@ -64,19 +66,19 @@ public:
         return false;
     }
 
-    /// Plays for `seconds` on `kWorkers` threads; gives the bytes that the players received.
+    /// Plays for `length` on `kWorkers` threads; gives the bytes that the players received.
     std::uint64_t Play(Clock::duration length, bool measured) {
         for (Room& room : rooms) room.host->totalReceivedData = 0, room.delays.clear();
         const auto end = Clock::now() + length;
         std::vector<std::thread> workers;
         for (int worker = 0; worker < kWorkers; ++worker)
             workers.emplace_back([this, worker, end, measured] {
-                double due = Now();
+                // Taking turns through the tenth of a second, as players who joined at random times do.
+                for (int index = worker; index < kRooms; index += kWorkers)
+                    rooms[index].due = Now() + (inStep ? 0 : index / kStreamRate / kRooms);
                 while (Clock::now() < end) {
-                    const bool streaming = Now() >= due;
-                    if (streaming) due += 1 / kStreamRate;
                     for (int index = worker; index < kRooms; index += kWorkers) {
-                        if (streaming) Stream(index);
+                        if (Now() >= rooms[index].due) rooms[index].due += 1 / kStreamRate, Stream(index);
                         Serve(index, measured);
                     }
                     std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -143,6 +145,7 @@ private:
 
     Clock::time_point start;
     std::vector<Room> rooms;
+    bool inStep;
 };
 
 void RelayAFullRegion(benchmark::State& state) {
@@ -150,7 +153,7 @@ void RelayAFullRegion(benchmark::State& state) {
         const double before = Megabytes();
         RoomServerThread server("127.0.0.1:0");
         state.counters["server at rest MB"] = Megabytes() - before;
-        Region region(server.Port());
+        Region region(server.Port(), state.range(0) != 0);
         if (!region.Gather()) return state.SkipWithError("not every player got into a room");
         region.Play(kWarmUp, false);
         const std::uint64_t bytes = region.Play(kMeasured, true);
@@ -168,6 +171,12 @@ void RelayAFullRegion(benchmark::State& state) {
         state.counters["process with players MB"] = Megabytes() - before;
     }
 }
-BENCHMARK(RelayAFullRegion)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RelayAFullRegion)
+    ->ArgName("inStep")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
