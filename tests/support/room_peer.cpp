@@ -94,3 +94,12 @@ std::optional<DisconnectCause> RoomPeer::AwaitDisconnection() {
     while (!disconnection && std::chrono::steady_clock::now() < end) Take(1);
     return disconnection;
 }
+
+int FreeLoopbackPort() {
+    ENetAddress address{};
+    ParseAddress("127.0.0.1:0", address);
+    ENetHost* host = OpenHost(&address, 1);
+    const int port = PortOf(host);
+    enet_host_destroy(host);
+    return port;
+}

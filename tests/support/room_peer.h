@@ -42,3 +42,6 @@ private:
     ENetPeer* peer = nullptr;
     std::optional<platform::DisconnectCause> disconnection;
 };
+
+/// A free UDP port of loopback, as the system gives one.
+int FreeLoopbackPort();

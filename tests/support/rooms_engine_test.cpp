@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/net/link.h"
 #include "platform/scene/loading.h"
 
 using namespace platform;
@@ -49,13 +48,4 @@ void RoomsEngineTest::RunFrame() {
 
 bool RoomsEngineTest::Connect() {
     return Rooms().ConnectUsingSettings() && AwaitFrames([&] { return Rooms().IsConnectedAndReady(); });
-}
-
-int RoomsEngineTest::FreePort() {
-    ENetAddress address{};
-    ParseAddress("127.0.0.1:0", address);
-    ENetHost* host = OpenHost(&address, 1);
-    const int port = PortOf(host);
-    enet_host_destroy(host);
-    return port;
 }

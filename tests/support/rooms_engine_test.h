@@ -48,8 +48,6 @@ protected:
     void RunFrame();
     /// Connects, and waits until requests can be made.
     bool Connect();
-    /// A free UDP port of loopback, as the system gives one.
-    static int FreePort();
 
     platform::Rooms& Rooms() { return The<platform::Rooms>(); }
     Ref<RoomsDiary> diary;

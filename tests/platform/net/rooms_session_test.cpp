@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(RoomsSession, AGameThatFindsNoServerHostsOneThatOthersJoinAndLoseWhenItQuits) {
-    const int port = FreePort();
+    const int port = FreeLoopbackPort();
     UseRegion(port);
     ASSERT_TRUE(Connect());
     EXPECT_TRUE(TakeLog("Hosting the room server"));
@@ -44,7 +44,7 @@ TEST_F(RoomsSession, AGameThatFindsNoServerHostsOneThatOthersJoinAndLoseWhenItQu
 }
 
 TEST_F(RoomsSession, AGameThatLosesTheRaceToHostJoinsTheWinner) {
-    const int port = FreePort();
+    const int port = FreeLoopbackPort();
     ENetAddress address{};
     ParseAddress("127.0.0.1:" + std::to_string(port), address);
     ENetHost* silent = OpenHost(&address, 1);  // holds the port and never answers, as a server still starting does
