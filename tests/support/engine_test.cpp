@@ -45,8 +45,8 @@ void EngineTest::Restart(bool mobile) {
     engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .mobile = mobile});
 }
 
-bool EngineTest::TakeLog(std::string_view text) {
-    return std::erase_if(log, [&](const auto& line) { return line.second.find(text) != std::string::npos; }) > 0;
+std::size_t EngineTest::TakeLog(std::string_view text) {
+    return std::erase_if(log, [&](const auto& line) { return line.second.find(text) != std::string::npos; });
 }
 
 testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance) {

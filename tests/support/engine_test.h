@@ -36,8 +36,8 @@ protected:
     /// Quits, and starts a new engine on the same data folder.
     void Restart(bool mobile = false);
 
-    /// Whether a line containing `text` was logged, at any level. Such lines are then expected, and forgotten.
-    bool TakeLog(std::string_view text);
+    /// How many lines containing `text` were logged, at any level. Such lines are then expected, and forgotten.
+    std::size_t TakeLog(std::string_view text);
 
     TemporaryFolder dataFolder;
     std::optional<Engine> engine;

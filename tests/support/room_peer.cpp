@@ -16,9 +16,25 @@ RoomPeer::RoomPeer(int port, const std::string& nickName) : host(OpenHost(nullpt
     if (!Await(MessageKind::Welcome)) throw std::runtime_error("The room server does not welcome");
 }
 
+RoomPeer::RoomPeer(PoseAsServer) {
+    ENetAddress address{};
+    ParseAddress("127.0.0.1:0", address);
+    host = OpenHost(&address, 1);
+    if (!host) throw std::runtime_error("Cannot listen on loopback");
+}
+
 RoomPeer::~RoomPeer() {
-    enet_peer_disconnect_now(peer, 0);
+    if (peer && !disconnection) enet_peer_disconnect_now(peer, 0);
     enet_host_destroy(host);
+}
+
+bool RoomPeer::AwaitClient(const std::function<void()>& meanwhile) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!peer && std::chrono::steady_clock::now() < end) {
+        meanwhile();
+        Take(1);
+    }
+    return peer != nullptr;
 }
 
 void RoomPeer::Send(const Message& message, bool reliable) {
@@ -34,6 +50,8 @@ void RoomPeer::SendBytes(const Bytes& bytes) {
 void RoomPeer::Take(int milliseconds) {
     ENetEvent event;
     for (int wait = milliseconds; enet_host_service(host, &event, enet_uint32(wait)) > 0; wait = 0) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) peer = event.peer;
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnection = CauseOf(event.data);
         if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
         std::string error;
         if (auto message = DecodeMessage(event.packet->data, event.packet->dataLength, error))
@@ -69,4 +87,19 @@ bool RoomPeer::Hears(MessageKind kind, const std::function<void()>& meanwhile) {
         Take(1);
     }
     return Find(kind).has_value();
+}
+
+std::optional<DisconnectCause> RoomPeer::AwaitDisconnection() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!disconnection && std::chrono::steady_clock::now() < end) Take(1);
+    return disconnection;
+}
+
+int FreeLoopbackPort() {
+    ENetAddress address{};
+    ParseAddress("127.0.0.1:0", address);
+    ENetHost* host = OpenHost(&address, 1);
+    const int port = PortOf(host);
+    enet_host_destroy(host);
+    return port;
 }

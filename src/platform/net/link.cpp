@@ -51,7 +51,10 @@ int PortOf(ENetHost* host) {
 }
 
 void SendMessage(ENetPeer* peer, const Message& message, bool reliable) {
-    const Bytes bytes = EncodeMessage(message);
+    SendEncoded(peer, EncodeMessage(message), reliable);
+}
+
+void SendEncoded(ENetPeer* peer, const Bytes& bytes, bool reliable) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (enet_peer_send(peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
         enet_packet_destroy(packet);

@@ -26,6 +26,7 @@ ENetHost* OpenHost(const ENetAddress* address, std::size_t peers);
 /// The port that a host listens on, as the system chose it for port 0.
 int PortOf(ENetHost* host);
 void SendMessage(ENetPeer* peer, const Message& message, bool reliable = true);
+void SendEncoded(ENetPeer* peer, const Bytes& bytes, bool reliable = true);
 /// Why the other side ends a connection, in a disconnection's data.
 inline DisconnectCause CauseOf(std::uint32_t data) {
     return data <= std::uint32_t(DisconnectCause::Flooding) ? DisconnectCause(data) : DisconnectCause::None;

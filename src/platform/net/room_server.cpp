@@ -1,12 +1,16 @@
 #include "platform/net/room_server.h"
 
+#include <chrono>
+
 #include "platform/core/log.h"
 #include "platform/net/link.h"
 
 namespace platform {
 namespace {
 
-constexpr std::size_t kMostPeers = 256;
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -39,7 +43,9 @@ void RoomServer::Serve(int milliseconds) {
 }
 
 void RoomServer::Connect(_ENetPeer* link) {
-    peers[link].link = link;
+    Peer& peer = peers[link];
+    peer.link = link;
+    peer.allowedAt = SteadySeconds();
     statsChanged = true;
 }
 
@@ -53,6 +59,7 @@ void RoomServer::Disconnect(_ENetPeer* link) {
 
 void RoomServer::Receive(Peer& peer, const std::uint8_t* data, std::size_t size) {
     ++peer.received;
+    if (!Afford(peer, size)) return CutOff(peer, DisconnectCause::Flooding);
     std::string error;
     std::optional<Message> message = DecodeMessage(data, size, error);
     if (!message) return Drop(peer, error);
@@ -64,6 +71,26 @@ void RoomServer::Drop(Peer& peer, const std::string& reason) {
     ++peer.dropped;
     LogWarning("Dropped a message from {} ({}): {}", AddressText(peer.link->address),
                peer.nickName.empty() ? "no name" : peer.nickName, reason);
+}
+
+bool RoomServer::Afford(Peer& peer, std::size_t size) {
+    const double now = SteadySeconds(), elapsed = now - peer.allowedAt;
+    peer.allowedAt = now;
+    peer.messageAllowance =
+        std::min(peer.messageAllowance + elapsed * PeerLimits::messagesPerSecond, PeerLimits::messageBurst) - 1;
+    peer.byteAllowance =
+        std::min(peer.byteAllowance + elapsed * PeerLimits::bytesPerSecond, PeerLimits::byteBurst) - double(size);
+    return peer.messageAllowance >= 0 && peer.byteAllowance >= 0;
+}
+
+void RoomServer::CutOff(Peer& peer, DisconnectCause cause) {
+    LogWarning("Cut off {} ({}) after {} messages: {}", AddressText(peer.link->address),
+               peer.nickName.empty() ? "no name" : peer.nickName, peer.received,
+               cause == DisconnectCause::Flooding ? "it sends too much" : "closed by the room's master");
+    // The room hears of it at once, whether or not the player's game acknowledges the disconnection.
+    Exit(peer);
+    peer.closing = true;
+    enet_peer_disconnect_later(peer.link, std::uint32_t(cause));
 }
 
 RoomServer::Handler RoomServer::HandlerOf(MessageKind kind) {
@@ -121,10 +148,11 @@ void RoomServer::LeaveLobby(Peer& peer, Message&) {
 }
 
 void RoomServer::Changed(const Room& room, bool gone) {
+    statsChanged = true;
+    if (!room.options.isVisible) return;  // the lobby never learns a hidden room's name
     std::erase_if(lobbyNews, [&](const RoomInfo& each) { return each.name == room.name; });
     lobbyNews.push_back(room.Info());
     lobbyNews.back().removedFromList |= gone;
-    statsChanged = true;
 }
 
 void RoomServer::SendLobbyNews() {

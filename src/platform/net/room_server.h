@@ -29,6 +29,15 @@ public:
     void Serve(int milliseconds);
 
     static constexpr int kLargestRoom = 10;
+    static constexpr std::size_t kMostPeers = 4000;  ///< ENet numbers its peers in 12 bits
+
+    /// What one connection may send. A connection that sends more is flooding, and is cut off.
+    struct PeerLimits {
+        static constexpr double messagesPerSecond = 120;  ///< ten views streamed at 10 Hz, and calls
+        static constexpr double messageBurst = 360;
+        static constexpr double bytesPerSecond = 128 * 1024;
+        static constexpr double byteBurst = 1024 * 1024;  ///< two of the largest packets
+    };
 
 private:
     /// One connection, with the counters by which it is judged.
@@ -41,6 +50,8 @@ private:
         int actor = 0;
         bool closing = false;  ///< dropped by the master; whatever else it sends is ignored
         std::uint64_t received = 0, dropped = 0;
+        double messageAllowance = PeerLimits::messageBurst, byteAllowance = PeerLimits::byteBurst;
+        double allowedAt = 0;  ///< seconds, when the allowances were last topped up
     };
     struct Instance {
         int viewId;
@@ -62,6 +73,9 @@ private:
 
     void Receive(Peer& peer, const std::uint8_t* data, std::size_t size);
     void Drop(Peer& peer, const std::string& reason);
+    /// Spends the peer's allowance on a message of `size` bytes; false when it has none left.
+    static bool Afford(Peer& peer, std::size_t size);
+    void CutOff(Peer& peer, DisconnectCause cause);
     void Connect(_ENetPeer* link);
     void Disconnect(_ENetPeer* link);
     static Handler HandlerOf(MessageKind kind);

@@ -88,10 +88,7 @@ void RoomServer::CloseConnection(Peer& peer, Message& message) {
     if (!room || room->Master() != peer.actor) return Drop(peer, "closing a connection but not the master");
     Peer* target = PlayerIn(*room, message.number);
     if (!target) return Drop(peer, "closing the connection of a player who is not in the room");
-    // The room hears of it at once, whether or not the player's game acknowledges the disconnection.
-    Exit(*target);
-    target->closing = true;
-    enet_peer_disconnect_later(target->link, std::uint32_t(DisconnectCause::Kicked));
+    CutOff(*target, DisconnectCause::Kicked);
 }
 
 void RoomServer::DestroyObjectsOf(Room& room, int actor) {

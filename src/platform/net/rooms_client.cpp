@@ -124,7 +124,15 @@ void RoomsClient::Deliver() {
 }
 
 void RoomsClient::Send(const Message& message, bool reliable) {
-    if (peer && linked) SendMessage(peer, message, reliable);
+    if (!peer || !linked) return;
+    // The server would drop it whole, and say so only in its own log.
+    const Bytes bytes = EncodeMessage(message);
+    std::string error;
+    if (bytes.size() > LinkLimits::packet) error = "larger than a packet";
+    if (!error.empty() || !DecodeMessage(bytes, error))
+        return LogWarning("Did not send a message \"{}\" of kind {} to the room server: {}", message.name,
+                          int(message.kind), error);
+    SendEncoded(peer, bytes, reliable);
 }
 
 void RoomsClient::WriteStreams(double now, int rate) {

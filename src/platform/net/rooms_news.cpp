@@ -67,8 +67,9 @@ void RoomsClient::Failed(const Message& message) {
     const auto error = RoomError(std::clamp(message.count, 0, int(RoomError::BadRequest)));
     LogWarning("The room server refused: {}", message.text);
     const auto request = MessageKind(message.number);
-    const bool creating = request == MessageKind::CreateRoom ||
-                          (request == MessageKind::JoinOrCreateRoom && error == RoomError::NameTaken);
+    // Joining refuses with neither of these, so a refused JoinOrCreateRoom with one failed in the creating.
+    const bool created = error == RoomError::NameTaken || error == RoomError::BadRequest;
+    const bool creating = request == MessageKind::CreateRoom || (request == MessageKind::JoinOrCreateRoom && created);
     if (creating)
         Notify(&RoomsCallbacks::OnCreateRoomFailed, error, message.text);
     else if (request == MessageKind::JoinRandomRoom)

@@ -1,62 +1,19 @@
-#include <chrono>
-#include <thread>
-
-#include "platform/net/network_view.h"
 #include "platform/net/room_server.h"
-#include "platform/scene/loading.h"
-#include "support/engine_test.h"
 #include "support/room_peer.h"
+#include "support/rooms_engine_test.h"
 
 namespace {
 
-/// Answers "Hear" with the sender's number, and streams one float.
-class Beacon : public Component, public INetworkObserved {
-public:
-    std::vector<int> heardFrom;
-    int viewIdAtAwake = -1, ownerAtAwake = -1;
-
-private:
-    void Awake() override {
-        view = Owner().Get<NetworkView>();
-        viewIdAtAwake = view->ViewId(), ownerAtAwake = view->OwnerActor();
-        view->Bind("Hear", this, &Beacon::Hear);
-    }
-    void Hear(int) { heardFrom.push_back(view->Sender()->actorNumber); }
-    void OnSerializeView(NetworkStream& stream) override {
-        if (stream.IsWriting()) stream.SendNext(42.5f);
-    }
-
-    Ref<NetworkView> view;
-};
-
-void BuildBeacon(Object& root) { root.Add<NetworkView>()->Observe(root.Add<Beacon>()); }
-
-class RoomsTest : public EngineTest {
+class RoomsTest : public RoomsEngineTest {
 protected:
-    RoomsTest() {
-        engine.reset();
-        engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(),
-                                     .roomsAddress = "127.0.0.1:" + std::to_string(server.Port())});
-        The<Library>().AddTemplate("Test/Beacon", {BuildBeacon, {}});
-    }
-    /// Runs frames until `condition` holds, for up to two seconds of real time.
-    bool AwaitFrames(const std::function<bool()>& condition) {
-        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2); !condition(); RunFrame())
-            if (std::chrono::steady_clock::now() > end) return false;
-        return true;
-    }
-    void RunFrame() {
-        RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    RoomsTest() { UseRegion(server.Port()); }
 
     RoomServerThread server{"127.0.0.1:0"};
 };
 
 TEST_F(RoomsTest, APeerSeesTheInstanceItsCallsAndItsStreamAndCallsBackOnlyWhereAllowed) {
-    Rooms& rooms = The<Rooms>();
-    ASSERT_TRUE(rooms.ConnectUsingSettings());
-    ASSERT_TRUE(AwaitFrames([&] { return rooms.IsConnectedAndReady(); }));
+    platform::Rooms& rooms = Rooms();
+    ASSERT_TRUE(Connect());
     ASSERT_TRUE(rooms.CreateRoom("city", {}));
     ASSERT_TRUE(AwaitFrames([&] { return rooms.InRoom(); }));
     const Ref<Beacon> shared = rooms.Instantiate("Test/Beacon", {{1, 2, 3}, {}})->Get<Beacon>();
@@ -93,3 +50,34 @@ TEST_F(RoomsTest, APeerSeesTheInstanceItsCallsAndItsStreamAndCallsBackOnlyWhereA
 }
 
 }  // namespace
+
+TEST_F(RoomsTest, AGameKeepsBackWhatTheServerWouldRefuseAndSaysSo) {
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(Rooms().CreateRoom("city", {}));
+    ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
+    RoomPeer peer(server.Port(), "peer");
+    peer.Send({.kind = MessageKind::JoinRoom, .name = "city"});
+    ASSERT_TRUE(peer.Await(MessageKind::Joined));
+    const Ref<Object> scene = Object::Create("Scene beacon");
+    const Ref<NetworkView> view = scene->Add<NetworkView>();
+    view->SetSceneViewId(5);
+    const Bytes largest(MessageLimits::bytesValue, 1), larger(MessageLimits::bytesValue + 1, 1);
+    struct Case {
+        std::string what;
+        std::function<void()> call;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"the largest picture", [&] { view->RPC("Skin", RpcTarget::Others, largest); }, true},
+        {"a larger picture", [&] { view->RPC("Skin", RpcTarget::Others, larger); }, false},
+        {"two pictures, more than a packet", [&] { view->RPC("Skins", RpcTarget::Others, largest, largest); }, false},
+        {"a long text", [&] { view->RPC("Chat", RpcTarget::Others, std::string(5000, 'a')); }, false},
+        {"a long name", [&] { view->RPC(std::string(MessageLimits::name + 1, 'x'), RpcTarget::Others); }, false},
+    };
+    for (const auto& [what, call, sent] : cases) {
+        SCOPED_TRACE(what);
+        call();
+        EXPECT_EQ(peer.Hears(MessageKind::Rpc, [&] { RunFrame(); }), sent);
+        EXPECT_EQ(TakeLog("Did not send a message"), sent ? 0u : 1u);
+    }
+}

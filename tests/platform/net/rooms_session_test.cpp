@@ -1,0 +1,192 @@
+// The life of one game's connection: hosting, the lobby, refusals, loading a level, losing the server, being cut off.
+
+#include <chrono>
+#include <thread>
+
+#include "platform/net/room_server.h"
+#include "platform/scene/loading.h"
+#include "support/room_peer.h"
+#include "support/rooms_engine_test.h"
+
+namespace {
+
+class RoomsSession : public RoomsEngineTest {
+protected:
+    /// A peer that creates the room, or joins it; gives its actor.
+    static int Enter(RoomPeer& peer, const std::string& room, RoomOptions options = {}) {
+        peer.Send({.kind = MessageKind::JoinOrCreateRoom, .name = room, .options = options});
+        const auto joined = peer.Await(MessageKind::Joined);
+        return joined ? joined->actor : 0;
+    }
+    bool Disconnected(DisconnectCause cause) {
+        return AwaitFrames([&] { return diary->disconnection.has_value(); }) && *diary->disconnection == cause &&
+               !Rooms().IsConnected();
+    }
+    std::function<void()> Frames() {
+        return [this] { RunFrame(); };
+    }
+};
+
+TEST_F(RoomsSession, AGameThatFindsNoServerHostsOneThatOthersJoinAndLoseWhenItQuits) {
+    const int port = FreeLoopbackPort();
+    UseRegion(port);
+    ASSERT_TRUE(Connect());
+    EXPECT_TRUE(TakeLog("Hosting the room server"));
+    ASSERT_TRUE(Rooms().CreateRoom("city", {}));
+    ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
+    RoomPeer other(port, "other");
+    other.Send({.kind = MessageKind::JoinRoom, .name = "city"});
+    const auto joined = other.Await(MessageKind::Joined, Frames());
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->count, 1);  // the hosting game is the master
+    engine.reset();
+    EXPECT_EQ(other.AwaitDisconnection(), DisconnectCause::ServerTimeout);
+}
+
+TEST_F(RoomsSession, AGameThatLosesTheRaceToHostJoinsTheWinner) {
+    const int port = FreeLoopbackPort();
+    ENetAddress address{};
+    ParseAddress("127.0.0.1:" + std::to_string(port), address);
+    ENetHost* silent = OpenHost(&address, 1);  // holds the port and never answers, as a server still starting does
+    UseRegion(port);
+    ASSERT_TRUE(Rooms().ConnectUsingSettings());
+    ASSERT_TRUE(AwaitFrames([&] { return TakeLog("cannot listen"); }));
+    enet_host_destroy(silent);
+    RoomServerThread winner("127.0.0.1:" + std::to_string(port));
+    EXPECT_TRUE(AwaitFrames([&] { return Rooms().IsConnectedAndReady(); }, 4));
+    EXPECT_FALSE(TakeLog("Hosting the room server"));
+}
+
+TEST_F(RoomsSession, TheLobbyListsTheVisibleRoomsWithTheirPropertiesAndCountsThePlayers) {
+    RoomServerThread server("127.0.0.1:0");
+    UseRegion(server.Port());
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(Rooms().JoinLobby());
+    ASSERT_TRUE(AwaitFrames([&] { return Rooms().InLobby(); }));
+    RoomPeer shown(server.Port(), "shown"), hidden(server.Port(), "hidden");
+    Enter(shown, "open", {.properties = {{"map", "Harbour"}, {"secret", "x"}}, .lobbyProperties = {"map"}});
+    Enter(hidden, "private", {.isVisible = false});
+    ASSERT_TRUE(AwaitFrames([&] { return Rooms().CountOfRooms() == 2 && Rooms().CountOfPlayers() == 3; }));
+    const auto listed = [&](const std::string& name) {
+        const auto found = std::ranges::find(diary->listed, name, &RoomInfo::name);
+        return found != diary->listed.end() ? &*found : nullptr;
+    };
+    ASSERT_TRUE(AwaitFrames([&] { return listed("open"); }));
+    EXPECT_EQ(listed("open")->properties, (std::map<std::string, std::string>{{"map", "Harbour"}}));
+    EXPECT_EQ(listed("open")->playerCount, 1);
+    EXPECT_FALSE(listed("open")->removedFromList);
+    diary->listed.clear();
+    shown.Send({.kind = MessageKind::LeaveRoom});
+    ASSERT_TRUE(AwaitFrames([&] { return listed("open"); }));
+    EXPECT_TRUE(listed("open")->removedFromList);
+    EXPECT_TRUE(AwaitFrames([&] { return Rooms().CountOfRooms() == 1; }));
+    EXPECT_FALSE(listed("private"));
+}
+
+TEST_F(RoomsSession, EachRefusalReachesTheCallbackOfItsRequest) {
+    RoomServerThread server("127.0.0.1:0");
+    UseRegion(server.Port());
+    RoomPeer first(server.Port(), "first"), second(server.Port(), "second");
+    Enter(first, "duo", {.maxPlayers = 2}), Enter(second, "duo");
+    ASSERT_TRUE(Connect());
+    struct Case {
+        std::function<bool()> request;
+        std::string callback;
+        RoomError error;
+    };
+    const Case cases[] = {
+        {[&] { return Rooms().CreateRoom("duo", {}); }, "create", RoomError::NameTaken},
+        {[&] { return Rooms().JoinRoom("duo"); }, "join", RoomError::RoomFull},
+        {[&] { return Rooms().JoinOrCreateRoom("duo", {}); }, "join", RoomError::RoomFull},
+        {[&] { return Rooms().JoinOrCreateRoom("crowd", {.maxPlayers = 20}); }, "create", RoomError::BadRequest},
+        {[&] { return Rooms().JoinRoom("nowhere"); }, "join", RoomError::RoomNotFound},
+        {[&] { return Rooms().JoinRandomRoom(); }, "random", RoomError::NoRandomRoom},
+    };
+    for (const auto& [request, callback, error] : cases) {
+        SCOPED_TRACE(callback + " " + std::to_string(int(error)));
+        diary->refusals.clear();
+        ASSERT_TRUE(request());
+        ASSERT_TRUE(AwaitFrames([&] { return !diary->refusals.empty(); }));
+        EXPECT_EQ(diary->refusals, (std::vector{std::pair{callback, error}}));
+        EXPECT_EQ(Rooms().State(), ClientState::ConnectedToMaster);
+        EXPECT_TRUE(TakeLog("The room server refused"));
+    }
+}
+
+TEST_F(RoomsSession, ALoadingLevelHoldsTheRoomsNewsUntilTheNewSceneIsActive) {
+    RoomServerThread server("127.0.0.1:0");
+    UseRegion(server.Port());
+    The<Library>().AddScene({0, "Garage", "", [] { Object::Create("Garage floor"); }, {}});
+    The<Library>().AddScene({1, "Harbour", "", [] { Object::Create("Quay"); }, {[] {}, [] {}, [] {}}});
+    ASSERT_TRUE(The<Library>().LoadScene(0).Done() || AwaitFrames([] { return !The<Library>().IsLoadingScene(); }));
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(Rooms().CreateRoom("city", {}));
+    ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
+    RoomPeer other(server.Port(), "other");
+    ASSERT_EQ(Enter(other, "city"), 2);
+    other.Send({.kind = MessageKind::Instantiate, .viewId = 2001, .name = "Test/Beacon"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // so that it is waiting when the load begins
+    Rooms().LoadLevel(1);
+    ASSERT_TRUE(AwaitFrames([] { return !The<Library>().IsLoadingScene(); }));
+    RunFrame();
+    EXPECT_EQ(The<Library>().ActiveScene().name, "Harbour");
+    const auto beacons = FindComponents<Beacon>();
+    ASSERT_EQ(beacons.size(), 1u);
+    EXPECT_EQ(beacons.front()->ownerAtAwake, 2);
+}
+
+TEST_F(RoomsSession, AGameThatLosesItsServerSaysSoAndConnectsAgainWhenItIsBack) {
+    auto server = std::make_unique<RoomServerThread>("127.0.0.1:0");
+    const int port = server->Port();
+    UseRegion(port);
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(Rooms().CreateRoom("city", {}));
+    ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
+    server.reset();
+    EXPECT_TRUE(Disconnected(DisconnectCause::ServerTimeout));
+    EXPECT_FALSE(Rooms().InRoom());
+    EXPECT_EQ(Rooms().RoomName(), "");
+    server = std::make_unique<RoomServerThread>("127.0.0.1:" + std::to_string(port));
+    diary->connections = 0;
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(diary->connections, 1);
+    EXPECT_FALSE(TakeLog("Hosting the room server"));
+}
+
+TEST_F(RoomsSession, TheServerCutsOffAKickedOrFloodingGameAndTheRoomPlaysOn) {
+    struct Case {
+        DisconnectCause cause;
+        std::function<void(RoomPeer& master)> act;
+    };
+    const Case cases[] = {
+        {DisconnectCause::Kicked,
+         [](RoomPeer& master) { master.Send({.kind = MessageKind::CloseConnection, .number = 2}); }},
+        {DisconnectCause::Flooding,
+         [this](RoomPeer&) {
+             const Ref<NetworkView> view = Rooms().Instantiate("Test/Beacon", {})->Get<NetworkView>();
+             for (int call = 0; call < 1000; ++call) view->RPC("Hear", RpcTarget::Others, call);
+         }},
+    };
+    for (const auto& [cause, act] : cases) {
+        SCOPED_TRACE(int(cause));
+        RoomServerThread server("127.0.0.1:0");
+        UseRegion(server.Port());
+        RoomPeer master(server.Port(), "master"), bystander(server.Port(), "bystander");
+        Enter(master, "city");
+        ASSERT_TRUE(Connect());
+        ASSERT_TRUE(Rooms().JoinRoom("city"));
+        ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
+        Enter(bystander, "city");
+        act(master);
+        EXPECT_TRUE(Disconnected(cause));
+        const auto left = master.Await(MessageKind::PlayerLeft, Frames());
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->actor, 2);
+        master.Send({.kind = MessageKind::Rpc, .viewId = 5, .name = "Honk"});
+        std::optional<Message> call;
+        while ((call = bystander.Await(MessageKind::Rpc)) && call->name != "Honk") continue;
+        EXPECT_TRUE(call);
+    }
+}
+
+}  // namespace
