@@ -5,8 +5,10 @@
 
 using namespace platform;
 
-RoomPeer::RoomPeer(int port, const std::string& nickName) : host(OpenHost(nullptr, 1)) {
+RoomPeer::RoomPeer(int port, const std::string& nickName, const std::string& from) {
     ENetAddress address{};
+    ParseAddress(from + ":0", address);
+    host = OpenHost(&address, 1);
     ParseAddress("127.0.0.1:" + std::to_string(port), address);
     peer = enet_host_connect(host, &address, kLinkChannels, 0);
     ENetEvent event;

@@ -10,8 +10,8 @@
 /// room server; posing as the server, it waits for a game to connect.
 class RoomPeer {
 public:
-    /// Connects to 127.0.0.1:`port`, says hello, and waits for the welcome.
-    RoomPeer(int port, const std::string& nickName);
+    /// Connects to 127.0.0.1:`port` from the loopback address `from`, says hello, and waits for the welcome.
+    RoomPeer(int port, const std::string& nickName, const std::string& from = "127.0.0.1");
     struct PoseAsServer {};
     /// Listens on a free port of 127.0.0.1; `AwaitClient` takes the first game that connects.
     explicit RoomPeer(PoseAsServer);

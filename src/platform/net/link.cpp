@@ -3,6 +3,8 @@
 #include <charconv>
 #include <mutex>
 
+#include "platform/core/log.h"
+
 namespace platform {
 namespace {
 
@@ -55,6 +57,8 @@ void SendMessage(ENetPeer* peer, const Message& message, bool reliable) {
 }
 
 void SendEncoded(ENetPeer* peer, const Bytes& bytes, bool reliable) {
+    if (bytes.size() > LinkLimits::packet)
+        return LogWarning("Did not send a message of {} bytes, more than a packet holds", bytes.size());
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (enet_peer_send(peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
         enet_packet_destroy(packet);

@@ -134,10 +134,10 @@ void RoomServer::JoinLobby(Peer& peer, Message&) {
     if (!peer.room.empty()) return Drop(peer, "joining the lobby from a room");
     peer.inLobby = true;
     SendMessage(peer.link, {.kind = MessageKind::LobbyJoined});
-    Message list{.kind = MessageKind::RoomList};
+    std::vector<RoomInfo> listed;
     for (const auto& [name, room] : rooms)
-        if (room.Listed()) list.rooms.push_back(room.Info());
-    SendMessage(peer.link, list);
+        if (room.Listed()) listed.push_back(room.Info());
+    SendRoomList(peer.link, listed);
     SendStats(peer);
 }
 
@@ -158,11 +158,31 @@ void RoomServer::Changed(const Room& room, bool gone) {
 void RoomServer::SendLobbyNews() {
     for (auto& [link, peer] : peers) {
         if (!peer.inLobby) continue;
-        if (!lobbyNews.empty()) SendMessage(link, {.kind = MessageKind::RoomList, .rooms = lobbyNews});
+        if (!lobbyNews.empty()) SendRoomList(link, lobbyNews);
         if (statsChanged) SendStats(peer);
     }
     lobbyNews.clear();
     statsChanged = false;
+}
+
+void RoomServer::SendRoomList(_ENetPeer* link, const std::vector<RoomInfo>& listed) {
+    // A game refuses a list longer than the limit whole, and a packet holds 512 KiB, so a long list goes in parts.
+    constexpr std::size_t kPartBytes = LinkLimits::packet / 2;
+    const auto bytesOf = [](const RoomInfo& room) {
+        std::size_t bytes = room.name.size() + 32;
+        for (const auto& [key, value] : room.properties) bytes += key.size() + value.size() + 8;
+        return bytes;
+    };
+    Message part{.kind = MessageKind::RoomList};
+    std::size_t bytes = 0;
+    for (const RoomInfo& room : listed) {
+        if (part.rooms.size() == MessageLimits::rooms || bytes + bytesOf(room) > kPartBytes) {
+            SendMessage(link, part);
+            part.rooms.clear(), bytes = 0;
+        }
+        part.rooms.push_back(room), bytes += bytesOf(room);
+    }
+    SendMessage(link, part);
 }
 
 void RoomServer::SendStats(Peer& peer) const {

@@ -88,6 +88,7 @@ private:
     void Changed(const Room& room, bool gone = false);
     void SendLobbyNews();
     void SendStats(Peer& peer) const;
+    static void SendRoomList(_ENetPeer* link, const std::vector<RoomInfo>& listed);
 
     // Rooms.
     void CreateRoom(Peer& peer, Message& message);

@@ -1,5 +1,7 @@
 #include "platform/net/room_server.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "support/room_peer.h"
@@ -138,6 +140,32 @@ TEST_F(RoomServerTest, DropsMalformedMessagesAndGoesOn) {
     EXPECT_FALSE(peer.Hears(MessageKind::Joined));
     peer.Send({.kind = MessageKind::LeaveRoom});
     EXPECT_TRUE(peer.Await(MessageKind::Left));
+}
+
+TEST_F(RoomServerTest, ALongRoomListReachesTheLobbyInPartsThatAGameAccepts) {
+    RoomOptions heavy;  // the most that the lobby shows of a room: more than 5 kB
+    for (char key = 'a'; key < 'a' + char(MessageLimits::properties); ++key) {
+        heavy.properties[std::string(MessageLimits::name, key)] = std::string(MessageLimits::text, 'v');
+        heavy.lobbyProperties.push_back(std::string(MessageLimits::name, key));
+    }
+    constexpr int kRooms = 120, kFromOneAddress = 15;  // more than a packet holds
+    std::vector<std::unique_ptr<RoomPeer>> makers;
+    for (int index = 0; index < kRooms; ++index) {
+        const std::string from = "127.0.1." + std::to_string(1 + index / kFromOneAddress);
+        makers.push_back(std::make_unique<RoomPeer>(server.Port(), "maker", from));
+        makers.back()->Send({.kind = MessageKind::CreateRoom, .name = std::to_string(index), .options = heavy});
+        ASSERT_TRUE(makers.back()->Await(MessageKind::Joined));
+    }
+    RoomPeer lobby(server.Port(), "lobby");
+    lobby.Send({.kind = MessageKind::JoinLobby});
+    std::set<std::string> listed;
+    int parts = 0;
+    for (std::optional<Message> list; int(listed.size()) < kRooms && (list = lobby.Await(MessageKind::RoomList));) {
+        ++parts;
+        for (const RoomInfo& room : list->rooms) listed.insert(room.name);
+    }
+    EXPECT_EQ(int(listed.size()), kRooms);
+    EXPECT_GT(parts, 1);
 }
 
 TEST(MessageCodec, KeepsEveryValueWithItsType) {

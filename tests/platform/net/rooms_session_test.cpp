@@ -153,6 +153,27 @@ TEST_F(RoomsSession, AGameThatLosesItsServerSaysSoAndConnectsAgainWhenItIsBack) 
     EXPECT_FALSE(TakeLog("Hosting the room server"));
 }
 
+TEST_F(RoomsSession, AGameThatRunsNoFramesStaysInItsRoomWhileItIsKeptAlive) {
+    RoomServerThread server("127.0.0.1:0");
+    UseRegion(server.Port());
+    RoomPeer other(server.Port(), "other");
+    Enter(other, "city");
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(Rooms().JoinRoom("city"));
+    ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
+    const Ref<Object> scene = Object::Create("Scene beacon");
+    scene->Add<NetworkView>()->SetSceneViewId(5);
+    const Ref<Beacon> beacon = scene->Add<Beacon>();
+    // Longer than the server waits for a silent connection, as a long load or a dialog might take.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(7);
+    bool left = false;
+    while (std::chrono::steady_clock::now() < end)
+        left |= other.Hears(MessageKind::PlayerLeft, [&] { engine->KeepAlive(); });
+    EXPECT_FALSE(left);
+    other.Send({.kind = MessageKind::Rpc, .viewId = 5, .name = "Hear", .values = {std::int32_t(1)}});
+    EXPECT_TRUE(AwaitFrames([&] { return !beacon->heardFrom.empty(); }));
+}
+
 TEST_F(RoomsSession, TheServerCutsOffAKickedOrFloodingGameAndTheRoomPlaysOn) {
     struct Case {
         DisconnectCause cause;
