@@ -51,6 +51,7 @@ void StepAndShow(float& value, float step, float min, float max, Text& label) {
 }  // namespace
 
 void GrafikAyarlar::Start() {
+    qualityChangesSeen = The<Graphics>().QualityChanges();
     Restore();
     WireButtons();
     ChangeSkybox(0);
@@ -77,6 +78,7 @@ void GrafikAyarlar::WireButtons() {
 }
 
 void GrafikAyarlar::LateUpdate() {
+    if (The<Graphics>().QualityChanges() != qualityChangesSeen) FollowQualityLevel();
     const Ref<Camera> shown = Camera::Main();
     if (!shown || shown->orthographic || std::find(cameras.begin(), cameras.end(), shown) != cameras.end()) return;
     cameras.push_back(shown);
@@ -99,6 +101,21 @@ void GrafikAyarlar::Step(Level level, int change) {
     levels[level].result->SetText(table.choices[index].label);
     Prefs().SetInt(table.key, index);
     Prefs().Save();
+}
+
+void GrafikAyarlar::FollowQualityLevel() {
+    const Graphics& graphics = The<Graphics>();
+    qualityChangesSeen = graphics.QualityChanges();
+    const float set[] = {graphics.shadowDistance, 0, graphics.detailBias, static_cast<float>(graphics.anisotropy),
+                         static_cast<float>(graphics.extraLights)};
+    for (int level = 0; level < kLevelCount; ++level) {
+        if (level == kCameraDistance) continue;  // no quality level reaches the cameras
+        const auto choices = kTables[level].choices;
+        const auto nearest = std::min_element(choices.begin(), choices.end(), [&](const Choice& a, const Choice& b) {
+            return std::abs(a.value - set[level]) < std::abs(b.value - set[level]);
+        });
+        Step(Level(level), static_cast<int>(nearest - choices.begin()) - indices[level]);
+    }
 }
 
 void GrafikAyarlar::Apply(Level level, int index) {

@@ -62,6 +62,9 @@ private:
     void WireButtons();
     void Step(Level level, int change);
     void Apply(Level level, int index);
+    /// Shows, and keeps, the choices nearest to what a change of quality level has set.
+    void FollowQualityLevel();
 
     std::array<int, kLevelCount> indices{};
+    int qualityChangesSeen = 0;
 };

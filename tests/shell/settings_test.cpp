@@ -49,6 +49,31 @@ TEST(Settings, LevelsStopAtTheirEndsAndAreKept) {
     EXPECT_EQ(game.Pref("cameraDistance"), 5);
 }
 
+TEST(Settings, AQualityLevelShowsInTheSteppedSettings) {
+    Playtest game;
+    game("load City");
+    game.Wait(6);
+    struct Case {
+        int level;
+        std::vector<std::string> shown;  ///< shadows, detail, filtering, lights
+    };
+    for (const auto& [level, shown] :
+         {Case{0, {"Hiç Yok", "Dibinde", "Bulanık", "0"}}, Case{4, {"İyi Oldu", "Baya Uzak", "Net", "8"}}}) {
+        SCOPED_TRACE(level);
+        for (const std::string& button : {std::string("Menu"), std::string("Graphics"), std::string("SetQuality"),
+                                          fmt::format("SetQuality({})", level)})
+            game.Click(button);
+        game.Hold("escape");
+        game.Click("Menu");
+        game.Click("Settings");
+        int index = 0;
+        for (std::string_view row : {"AdjustShadowQuality", "ObjeMesafe", "DokuKalite", "IsikSayisi"})
+            EXPECT_EQ(game.Widget(fmt::format("{}_Result", row))["text"], shown[index++]);
+        game.Click("CloseSettings");
+    }
+    EXPECT_EQ(game.Pref("isikSayisi"), 4);
+}
+
 TEST(Settings, TheControlsChangeThePicture) {
     Playtest game{"--size", "640x360"};
     OpenSettingsInTheCity(game, "Picture");

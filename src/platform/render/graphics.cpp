@@ -34,6 +34,7 @@ std::string_view Graphics::QualityLevelName(int level) { return kLevels[Limited(
 
 void Graphics::SetQualityLevel(int level) {
     qualityLevel = Limited(level);
+    ++qualityChanges;
     const Level& chosen = kLevels[qualityLevel];
     shadowDistance = chosen.shadowDistance;
     shadowCascades = chosen.shadowCascades;

@@ -25,12 +25,15 @@ public:
     int QualityLevel() const { return qualityLevel; }
     /// Sets shadows, detail, filtering, lights and antialiasing together. The level is limited to those there are.
     void SetQualityLevel(int level);
+    /// Counts the calls of SetQualityLevel, for whoever shows the settings that it overrules.
+    int QualityChanges() const { return qualityChanges; }
 
     /// How much further out than at the usual bias detail is kept.
     float DetailReach() const;
 
 private:
     int qualityLevel = 2;
+    int qualityChanges = 0;
 };
 
 }  // namespace platform
