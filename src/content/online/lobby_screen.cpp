@@ -43,7 +43,7 @@ void AddRegions(View<> card, Solvar_NimbraManager& lobby) {
         const auto button = AddIconButton(choices, icon)
                                 .Calls("ChangeServer", Ref<Solvar_NimbraManager>(&lobby),
                                        &Solvar_NimbraManager::ChangeServer, region.code);
-        if (index == 1) lobby.currentServer->SetText(region.name);
+        if (index == 1) lobby.currentServer->SetSource(region.name);
         button.Owner().name = fmt::format("ChangeServer({})", region.code.empty() ? region.name : region.code);
     }
 }

@@ -50,7 +50,7 @@ void Solvar_NimbraManager::UpdateCounters() {
     };
     WriteIf(totalOnlinePlayers, count("Total Online Players: ", rooms.CountOfPlayers()));
     WriteIf(totalRooms, count("Total Online Rooms: ", rooms.CountOfRooms()));
-    WriteIf(region, listed ? rooms.RegionName() : "");
+    SayIf(region, listed ? rooms.RegionName() : "");
 }
 
 void Solvar_NimbraManager::Connect() {
@@ -91,7 +91,7 @@ void Solvar_NimbraManager::UpdateServerImage(std::string_view code) {
     const auto index = found - serverNames.begin();
     if (serverIcon && index < std::ssize(serverSprites)) serverIcon->sprite = Sprite::Icon(serverSprites[index]);
     for (const Region& each : The<Rooms>().Regions())
-        if (each.code == code) WriteIf(currentServer, each.name);
+        if (each.code == code) SayIf(currentServer, each.name);
 }
 
 Routine Solvar_NimbraManager::baglaniyor() {
