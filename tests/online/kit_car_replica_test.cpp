@@ -1,5 +1,6 @@
 #include "control/network/vehicle_networks.h"
 #include "online/room_pair.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "vehicle/car_controller.h"
 #include "world/driver/car_player.h"
@@ -12,13 +13,14 @@ protected:
 
     Torvik::CarController& Car(const Ref<Object>& copy) const { return *copy->Get<Torvik::CarController>(); }
     /// Changes wherever any of the body's vertices move.
-    float Shape() const {
+    float Shape(const Ref<Object>& copy) const {
         float sum = 0;
-        for (const auto& renderer : replica->GetAllInChildren<MeshRenderer>())
+        for (const auto& renderer : copy->GetAllInChildren<MeshRenderer>())
             if (renderer->mesh)
                 for (Vec3 vertex : renderer->mesh->vertices) sum += Length(vertex - Vec3{0.1f, 0.2f, 0.3f});
         return sum;
     }
+    float Shape() const { return Shape(replica); }
 };
 
 TEST_F(KitCarReplica, TheReplicaDrivesInTheOwnersGearWithItsSteeringEngineAndHorn) {
@@ -50,6 +52,14 @@ TEST_F(KitCarReplica, TheOwnersGearCallCountsAndABadOneIsDropped) {
         EXPECT_EQ(Car(replica).CurrentGear, gear);
     }
     EXPECT_TRUE(TakeLog("A gear out of range was dropped"));
+}
+
+TEST_F(KitCarReplica, ACrashOnThisMachineDentsOnlyTheOwnCarNotAnotherPlayersCopy) {
+    const float own = Shape(vehicle), copy = Shape();
+    vehicle->Get<Rigidbody>()->velocity = kRight * 15.f;
+    Run(1);
+    EXPECT_GT(std::abs(Shape(vehicle) - own), 0.01f);
+    EXPECT_EQ(Shape(), copy);
 }
 
 TEST_F(KitCarReplica, TheOwnersDentReachesTheCopyAndItsRepairMendsIt) {

@@ -30,8 +30,15 @@ TEST_F(VehicleStream, EachKindSendsItsBlockAndTheReplicaKeepsIt) {
          [](const Solvar_NimbraNetwork& copy) { return copy.gasInput == 0.75f; }},
         {25, 20, [](Object& car) { car.GetInChildren<BikeControl>()->Wheelie = 12; },
          [](const Solvar_NimbraNetwork& copy) { return copy.clutchInput == 12; }},
-        {18, 11, [](Object& car) { car.Get<CarModificationSync>()->gorevId = 1; },
-         [](const Solvar_NimbraNetwork& copy) { return copy.rpcModifiye->gorevId == 1; }},
+        {18, 16,
+         [](Object& car) {
+             car.Get<CarModificationSync>()->gorevId = 1;
+             car.Get<Solvar_CarControllerV3>()->indicatorsOn = IndicatorsOn::Left;
+         },
+         [](const Solvar_NimbraNetwork& copy) {
+             return copy.rpcModifiye->gorevId == 1 &&
+                    copy.Owner().Get<Solvar_CarControllerV3>()->indicatorsOn == IndicatorsOn::Left;
+         }},
         {0, 12,
          [](Object& car) { car.GetInChildren<Torvik::CarLighting>()->CurrentTurnsState = Torvik::TurnsStates::Left; },
          [](const Solvar_NimbraNetwork& copy) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "command.h"
 #include "content/vehicles/catalogue.h"
 #include "control/ai/drift_driver.h"
@@ -5,17 +7,25 @@
 #include "control/ai/race_driver.h"
 #include "garage/parts/part_items.h"
 #include "garage/parts/part_slots.h"
+#include "online/sync/doors.h"
+#include "online/sync/vehicle_network.h"
 #include "paint/body_paint.h"
 #include "paint/car_texts.h"
 #include "paint/indexed_colors.h"
 #include "paint/trim_paint.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/kits/drive/drive_looks.h"
+#include "platform/kits/drive/drivetrain.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/ui/text.h"
 #include "tuning/tuner.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/lights/light_object.h"
 #include "vehicle/wheel.h"
+#include "world/motorbike/bike_devices.h"
 
 namespace {
 
@@ -70,6 +80,51 @@ Json Motion(Object& root) {
             {"ground", GroundOf(root)}};
 }
 
+/// The kinds of lamp that are lit at this moment: "head", "brake", "left", "right".
+Json LampsOf(Object& root) {
+    std::set<std::string> lit;
+    using Kind = Solvar_Light::Kind;
+    constexpr std::pair<Kind, const char*> kSwitched[] = {
+        {Kind::Head, "head"}, {Kind::Brake, "brake"}, {Kind::TurnLeft, "left"}, {Kind::TurnRight, "right"}};
+    for (const Ref<Solvar_Light>& lamp : root.GetAllInChildren<Solvar_Light>())
+        for (const auto& [kind, name] : kSwitched)
+            if (lamp->kind == kind && lamp->Brightness() > 0.5f) lit.insert(name);
+    using Torvik::CarLightType;
+    constexpr std::pair<CarLightType, const char*> kKit[] = {{CarLightType::Main, "head"},
+                                                             {CarLightType::Brake, "brake"},
+                                                             {CarLightType::TurnLeft, "left"},
+                                                             {CarLightType::TurnRight, "right"}};
+    for (const Ref<Torvik::LightObject>& lamp : root.GetAllInChildren<Torvik::LightObject>())
+        for (const auto& [kind, name] : kKit)
+            if (lamp->CarLightType == kind && lamp->LightIsOn) lit.insert(name);
+    return lit;
+}
+
+/// Which of the doors and lids stand open, as their animators show them.
+Json DoorsOf(const CarModificationSync& sync) {
+    Json open = Json::object();
+    for (const DoorInfo& door : kDoors)
+        if (const Ref<Animator>& animator = sync.*door.animator)
+            open[door.parameter] = animator->GetBool(door.parameter);
+    return open;
+}
+
+/// Whether the horn sounds, by whatever kit drives the vehicle.
+bool HornOf(Object& root) {
+    if (const Ref<Torvik::CarController> kit = root.Get<Torvik::CarController>()) return kit->steerConfig.basti;
+    if (const Ref<BikeDevices> bike = root.Get<BikeDevices>()) return bike->horn->IsPlaying();
+    const Ref<Drivetrain> drivetrain = root.Get<Solvar_CarControllerV3>()->drivetrain;
+    return drivetrain && drivetrain->command.horn;
+}
+
+/// The name over another player's vehicle; null while none is shown.
+Json NameOver(Object& root) {
+    const Ref<Solvar_NimbraNetwork> network = root.Get<Solvar_NimbraNetwork>();
+    const Ref<CarModificationSync> sync = root.Get<CarModificationSync>();
+    if (!network || !network->Oyuncu_isim_Panel || !network->Oyuncu_isim_Panel->IsActive()) return nullptr;
+    return sync->Isim_Text->GetText();
+}
+
 Json Describe(const Yeni_Modifiye& slots) {
     constexpr const char* kKinds[] = {"isVekrin", "Vehicle", "hexel_car", "bike"};
     Object& root = slots.Owner();
@@ -87,7 +142,11 @@ Json Describe(const Yeni_Modifiye& slots) {
                         {"tuning", TuningOf(slots.Owner())},
                         {"center", ToJson(root.Get<Rigidbody>()->CenterOfMass())},
                         {"skin", root.Get<color_uygula>()->savedTexture != nullptr},
-                        {"plate", root.Get<Plaka>()->labels.front()->GetText()}});
+                        {"plate", root.Get<Plaka>()->labels.front()->GetText()},
+                        {"name", NameOver(root)},
+                        {"lamps", LampsOf(root)},
+                        {"doors", DoorsOf(*root.Get<CarModificationSync>())},
+                        {"horn", HornOf(root)}});
     return description;
 }
 

@@ -21,6 +21,7 @@
 #include "world/driver/walker.h"
 #include "world/driver/walker_input.h"
 #include "world/hud/driving_hud.h"
+#include "world/hud/screen_helpers.h"
 #include "world/props/cabin_effects.h"
 
 namespace content {
@@ -133,14 +134,21 @@ Ref<Object> AddTaxiSign(const Body& body) {
     return sign;
 }
 
-/// The driver's name and number over the car, shown on other players' copies.
+/// The driver's name and number over the car, shown on other players' copies. It faces the viewer, and grows with
+/// the distance so that it can be read across a square.
 void AddNamePanel(CarModificationSync& sync, const Body& body) {
     constexpr Vec2 kSize{1.4f, 0.32f};
     const Ref<Object> place = body.root->AddChild("Name panel", kUp * (body.bounds.max.y + 0.45f));
-    const View<> panel = AddDisplay({place, kSize}, "Name panel", 60);
-    AddBox(panel, theme::kPanel, 40).Cover();
-    sync.Isim_Text = AddLabel(panel, "", theme::kTitle).Cover({20, 0, 260, 0});
-    sync.ID_Text = AddLabel(panel, "", theme::kTitle, theme::kAccent).Cover({1160, 0, 20, 0});
+    place->Add<NameTag>()->height = kSize.y;
+    const View<> panel = AddDisplay({place, kSize}, "Name panel", 160);
+    WorldCanvas& canvas = *panel.Owner().Get<WorldCanvas>();
+    canvas.faceCamera = true;
+    canvas.pixelsPerUnit = 0.3f;  // the panel is 1400 units wide
+    AddBox(panel, theme::kPanel, 160).Cover();
+    sync.Isim_Text = AddLabel(panel, "", {190, FontWeight::Black}).Cover({70, 0, 330, 0});
+    sync.Isim_Text->alignment = kCenter;
+    sync.ID_Text = AddLabel(panel, "", {150, FontWeight::Bold}, theme::kAccent).Cover({1110, 0, 70, 0});
+    sync.ID_Text->alignment = kCenter;
     body.root->Get<Solvar_NimbraNetwork>()->Oyuncu_isim_Panel = place;
     place->SetActive(false);
 }

@@ -23,7 +23,10 @@ void CarNetworkss::Start() {
     benimHorn = SyncCar->steerConfig.basti;
     SyncCar->OnChangeGearAction.Subscribe(this, &CarNetworkss::OnChangeGear);
     if (CarLighting) CarLighting->OnSetActiveLight.Subscribe(this, &CarNetworkss::SyncLighting);
-    if (IsReplica(*pw)) SyncCar->CarControl = this;
+    if (!IsReplica(*pw)) return;
+    SyncCar->CarControl = this;
+    // Its owner's machine works out the car's crashes and sends the dents; a dent of its own would be a second one.
+    SyncCar->IsLocalVehicle = false;
 }
 
 /// A replica takes the owner's gear, steering angle, engine and horn as they are, without the events of a change.

@@ -101,6 +101,8 @@ private:
     template <class Sync>
     bool HexelBlock(Sync&& sync);
     template <class Sync>
+    bool HexelLamps(Sync&& sync);
+    template <class Sync>
     bool KitBlock(Sync&& sync);
     template <class Sync>
     bool Blocks(Sync&& sync);

@@ -1,5 +1,7 @@
 #include "online/sync/doors.h"
 #include "online/sync/vehicle_network.h"
+#include "platform/kits/drive/drivetrain.h"
+#include "platform/kits/hexel_vehicle.h"
 #include "platform/physics/rigidbody.h"
 #include "world/motorbike/bike_control.h"
 
@@ -98,7 +100,20 @@ template <class Sync>
 bool Solvar_NimbraNetwork::HexelBlock(Sync&& sync) {
     CarModificationSync& car = *rpcModifiye;
     const bool cargo = !car.Saman.empty();
-    return PoseAndDoors(sync) && (!cargo || (sync(car.gorevAlindi, car.gorevAlindi) && sync(car.gorevId, car.gorevId)));
+    return PoseAndDoors(sync) &&
+           (!cargo || (sync(car.gorevAlindi, car.gorevAlindi) && sync(car.gorevId, car.gorevId))) && HexelLamps(sync);
+}
+
+/// The lamps of a vehicle-physics car follow its car-controller switches and its pedals, so these travel too.
+template <class Sync>
+bool Solvar_NimbraNetwork::HexelLamps(Sync&& sync) {
+    Solvar_CarControllerV3& switches = *Owner().Get<Solvar_CarControllerV3>();
+    const DriveCommand& command = hexelController->powertrain->command;
+    DriverInputs& relayed = hexelController->relayed;
+    return sync(switches.lowBeamHeadLightsOn, switches.lowBeamHeadLightsOn) &&
+           sync(switches.highBeamHeadLightsOn, switches.highBeamHeadLightsOn) &&
+           sync(switches.indicatorsOn, switches.indicatorsOn) && sync(command.brake, relayed.brake) &&
+           sync(command.horn, relayed.horn);
 }
 
 template <class Sync>

@@ -6,7 +6,7 @@
 namespace platform {
 
 void Hexel_VehicleController::FixedUpdate() {
-    DriverInputs inputs = input.ver ? DriverControls::For(Owner()) : DriverInputs{};
+    DriverInputs inputs = input.ver ? DriverControls::For(Owner()) : relayed;
     if (!steering.isMine) inputs.steer = 0;
     powertrain->Obey(inputs);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/kits/drive/drivetrain.h"
+#include "platform/kits/driver_controls.h"
 
 namespace platform {
 
@@ -18,6 +19,9 @@ public:
     struct {
         bool isMine = false;  ///< the player's steering is, too
     } steering;
+    /// What the owner's driver does, as another player's copy hears it, while the player's input is not read. It stays
+    /// in drive, so that a relayed brake never backs the copy away.
+    DriverInputs relayed{.lever = 1};
 
     /// m/s, either way.
     float Speed() const { return std::abs(powertrain->ForwardSpeed()); }

@@ -19,6 +19,19 @@ void YaziyiCevir::Update() {
     if (const Ref<Camera> camera = Camera::Main()) Owner().LookAt(camera->Owner().Position());
 }
 
+void NameTag::Awake() {
+    ownScale = Owner().LocalScale();
+    ownPosition = Owner().LocalPosition();
+}
+
+void NameTag::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const float growth = Clamp(Distance(camera->Owner().Position(), Owner().Position()) / fullSizeDistance, 1, largest);
+    Owner().SetLocalScale(ownScale * growth);
+    Owner().SetLocalPosition(ownPosition + kUp * (height * (growth - 1) / 2));
+}
+
 void YaziCvris::Update() {
     if (!mainCamera) mainCamera = Camera::Main();
     if (!mainCamera) return;

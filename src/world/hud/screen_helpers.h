@@ -35,6 +35,22 @@ class YaziyiCevir : public Component {
     void Update() override;
 };
 
+/// Keeps a label over a vehicle readable from afar: beyond `fullSizeDistance` from the main camera it grows with the
+/// distance, so that it keeps its size on the screen, up to `largest` times its own, and it grows upward, clear of
+/// the vehicle. Facing the viewer is the label's world canvas's own business.
+class NameTag : public Component {
+public:
+    float fullSizeDistance = 10;  ///< metres
+    float largest = 7;
+    float height = 0.32f;  ///< metres, of the label at its own size
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+
+    Vec3 ownScale, ownPosition;
+};
+
 /// Keeps its object two metres in front of the main camera, facing it.
 class YaziCvris : public Component {
     void Update() override;

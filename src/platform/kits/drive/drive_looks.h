@@ -27,6 +27,9 @@ public:
     Ref<MeshRenderer> lens;
     Ref<Light> beam;  ///< optional
 
+    /// 0 dark, 1 lit, more for the high beam.
+    float Brightness() const { return brightness; }
+
 private:
     void Update() override;
     float Wanted() const;
