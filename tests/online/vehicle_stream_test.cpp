@@ -30,7 +30,7 @@ TEST_F(VehicleStream, EachKindSendsItsBlockAndTheReplicaKeepsIt) {
          [](const Solvar_NimbraNetwork& copy) { return copy.gasInput == 0.75f; }},
         {25, 20, [](Object& car) { car.GetInChildren<BikeControl>()->Wheelie = 12; },
          [](const Solvar_NimbraNetwork& copy) { return copy.clutchInput == 12; }},
-        {18, 16,
+        {18, 11,  // its lamps follow in a record of their own
          [](Object& car) {
              car.Get<CarModificationSync>()->gorevId = 1;
              car.Get<Solvar_CarControllerV3>()->indicatorsOn = IndicatorsOn::Left;

@@ -128,6 +128,7 @@ void AssembleHexelCar(const VehicleSpec& spec, const Body& body) {
     const Ref<Solvar_NimbraNetwork> network = body.root->Get<Solvar_NimbraNetwork>();
     network->hexelController = car;
     network->cameraInside = body.root->Add<Hexel_CameraInsideVehicle>();
+    body.root->Add<HexelLampStream>();
 }
 
 }  // namespace content

@@ -101,9 +101,19 @@ private:
     template <class Sync>
     bool HexelBlock(Sync&& sync);
     template <class Sync>
-    bool HexelLamps(Sync&& sync);
-    template <class Sync>
     bool KitBlock(Sync&& sync);
     template <class Sync>
     bool Blocks(Sync&& sync);
+};
+
+/// A vehicle-physics car's lamps, brake and horn, which follow its car-controller switches and its pedals. They go
+/// in a record of their own, after the vehicle's state, whose layout stays as other players expect it.
+class HexelLampStream : public Component, public INetworkObserved {
+public:
+    void OnSerializeView(NetworkStream& stream) override;
+
+private:
+    void Awake() override { Owner().Get<NetworkView>()->Observe(this); }
+    template <class Sync>
+    bool Lamps(Sync&& sync);
 };

@@ -100,16 +100,15 @@ template <class Sync>
 bool Solvar_NimbraNetwork::HexelBlock(Sync&& sync) {
     CarModificationSync& car = *rpcModifiye;
     const bool cargo = !car.Saman.empty();
-    return PoseAndDoors(sync) &&
-           (!cargo || (sync(car.gorevAlindi, car.gorevAlindi) && sync(car.gorevId, car.gorevId))) && HexelLamps(sync);
+    return PoseAndDoors(sync) && (!cargo || (sync(car.gorevAlindi, car.gorevAlindi) && sync(car.gorevId, car.gorevId)));
 }
 
-/// The lamps of a vehicle-physics car follow its car-controller switches and its pedals, so these travel too.
 template <class Sync>
-bool Solvar_NimbraNetwork::HexelLamps(Sync&& sync) {
+bool HexelLampStream::Lamps(Sync&& sync) {
     Solvar_CarControllerV3& switches = *Owner().Get<Solvar_CarControllerV3>();
-    const DriveCommand& command = hexelController->powertrain->command;
-    DriverInputs& relayed = hexelController->relayed;
+    Hexel_VehicleController& vehicle = *Owner().Get<Hexel_VehicleController>();
+    const DriveCommand& command = vehicle.powertrain->command;
+    DriverInputs& relayed = vehicle.relayed;
     return sync(switches.lowBeamHeadLightsOn, switches.lowBeamHeadLightsOn) &&
            sync(switches.highBeamHeadLightsOn, switches.highBeamHeadLightsOn) &&
            sync(switches.indicatorsOn, switches.indicatorsOn) && sync(command.brake, relayed.brake) &&
@@ -151,4 +150,15 @@ void Solvar_NimbraNetwork::GetValues() {
     if (!rpcModifiye) return;
     if (Vehicle && carController) CarBlock(Copier{});
     if (bike && bikeControl) BikeBlock(Copier{});
+}
+
+void HexelLampStream::OnSerializeView(NetworkStream& stream) {
+    if (!Owner().Get<Solvar_CarControllerV3>() || !Owner().Get<Hexel_VehicleController>()) return;
+    if (stream.IsWriting()) {
+        Lamps(Writer{stream});
+        return;
+    }
+    const NetworkView& view = *Owner().Get<NetworkView>();
+    if (!view.IsMine() && FromOwner(view) && !Lamps(Reader{stream}) && stream.Failed())
+        LogWarning("A vehicle's lamp record of the wrong shape was cut short");
 }
