@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 using namespace platform;
 
@@ -12,10 +13,15 @@ RoomPeer::RoomPeer(int port, const std::string& nickName, const std::string& fro
     ParseAddress("127.0.0.1:" + std::to_string(port), address);
     peer = enet_host_connect(host, &address, kLinkChannels, 0);
     ENetEvent event;
+    // A constructor that throws runs no destructor, so the host goes first.
+    const auto refuse = [this](const char* why) {
+        enet_host_destroy(std::exchange(host, nullptr));
+        throw std::runtime_error(why);
+    };
     if (enet_host_service(host, &event, 2000) <= 0 || event.type != ENET_EVENT_TYPE_CONNECT)
-        throw std::runtime_error("No room server answers");
+        refuse("No room server answers");
     Send({.kind = MessageKind::Hello, .name = nickName});
-    if (!Await(MessageKind::Welcome)) throw std::runtime_error("The room server does not welcome");
+    if (!Await(MessageKind::Welcome)) refuse("The room server does not welcome");
 }
 
 RoomPeer::RoomPeer(PoseAsServer) {
