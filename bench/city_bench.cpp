@@ -6,16 +6,17 @@
 
 namespace {
 
-/// From the description to the first physics step, with the traffic.
-void LoadCity(benchmark::State& state) {
+/// From a world's description to the first physics step, with the traffic.
+void LoadWorld(benchmark::State& state, const char* world) {
     for (auto _ : state) {
         Engine engine;
         content::Register();
-        The<Library>().Instantiate(content::MapNamed("City").address);
-        content::AddTraffic("City");
+        The<Library>().Instantiate(content::MapNamed(world).address);
+        content::AddTraffic(world);
         engine.RunFrame(0.02f);
     }
 }
-BENCHMARK(LoadCity)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(LoadWorld, City, "City")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(LoadWorld, Brasil, "Brasil")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -12,6 +12,18 @@
 #include "platform/scene/loading.h"
 
 namespace content {
+namespace {
+
+/// A world's online scene and its single-player one, by their build indices.
+void AddWorldScenes(const std::string& world, int online, int single) {
+    The<Library>().AddScene({.index = online,
+                             .name = world + "_Online",
+                             .build = [world] { BuildOnlinePlayScene(world); },
+                             .prepare = PrepareMap(world)});
+    The<Library>().AddScene({.index = single, .name = world, .build = [world] { BuildPlayScene(world); }});
+}
+
+}  // namespace
 
 void Register() {
     RegisterEffects();
@@ -19,11 +31,8 @@ void Register() {
     RegisterVehicles();
     RegisterPlayerRigs();
     RegisterMaps();
-    The<Library>().AddScene({.index = 1,
-                             .name = "City_Online",
-                             .build = [] { BuildOnlinePlayScene("City"); },
-                             .prepare = PrepareMap("City")});
-    The<Library>().AddScene({.index = 5, .name = "City", .build = [] { BuildPlayScene("City"); }});
+    AddWorldScenes("City", 1, 5);
+    AddWorldScenes("Brasil", 2, 6);
     The<Library>().AddScene({.name = "ProvingGround", .build = BuildProvingGround});
     The<Library>().AddScene(
         {.index = 0, .name = "Garage", .address = std::string(kGarageAddress), .build = BuildGarage});

@@ -10,12 +10,13 @@ namespace {
 class InTheOnlineCity : public EngineTest {
 protected:
     /// Opens the city and waits until the room's menu offers the car. `saved` are pref commands run first.
-    std::unique_ptr<Playtest> Arrive(int car, const std::vector<std::string>& saved = {}) {
+    std::unique_ptr<Playtest> Arrive(int car, const std::vector<std::string>& saved = {},
+                                     std::string_view scene = "City_Online") {
         auto game = std::make_unique<Playtest>(
             std::initializer_list<std::string>{"--rooms", "127.0.0.1:" + std::to_string(server.Port())});
         (*game)("pref CarID int {}", car);
         for (const std::string& each : saved) (*game)("pref {}", each);
-        (*game)("load City_Online");
+        (*game)("load {}", scene);
         EXPECT_TRUE(game->WaitUntil([&] { return !game->Widget("Spawn").is_null(); }, 20));
         EXPECT_TRUE(game->TakeLog("Connected to server"));
         EXPECT_TRUE(game->TakeLog("ÇALIŞIYORRRRRRRRR"));
@@ -81,6 +82,13 @@ TEST_F(InTheOnlineCity, TheSecondPlayerSeesTheFirstsCarDriveAwayInItsPaintAndPar
     const Vec3 parked = ToVec3(theirs()["position"]);
     first->Hold("w", 3);
     EXPECT_TRUE(second->WaitUntil([&] { return Distance(ToVec3(theirs()["position"]), parked) > 5; }, 3));
+}
+
+TEST_F(InTheOnlineCity, TheHillTownPutsTheCarAtItsFirstSpawnPoint) {
+    const auto game = Arrive(0, {}, "Brasil_Online");
+    game->Click("Spawn");
+    game->Wait(2.5f);
+    EXPECT_LT(Distance(Car(*game), content::MapNamed("Brasil").spawns[0].position), 1.5f);
 }
 
 }  // namespace

@@ -53,4 +53,15 @@ TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
     EXPECT_EQ(joiner.Widget("chatUst")["text"], "Ayla: <b>selam</b>");
 }
 
+TEST(OnlineLobby, ARoomCanBeMadeOnTheHillTown) {
+    const RoomServer server;
+    Playtest maker{"--no-render", "--rooms", server.address};
+    EnterLobby(maker, "Ayla");
+    maker.Click("multiplayer_1");
+    maker.Click("Multi_Maplar(2)");
+    maker("type roomName_Input Tepe");
+    maker.Click("CreateRoom");
+    EXPECT_TRUE(maker.WaitUntil([&] { return maker.Scene() == "Brasil_Online"; }, 10));
+}
+
 }  // namespace

@@ -57,7 +57,8 @@ public:
         else
             AddFlatRoof(plan, eaves);
         if (building.storeys >= kTowerStoreys) AddCrown(eaves);
-        Path hull = Moved(plan, 0, -3);
+        if (building.plinth > 0) AddPlinth(plan);
+        Path hull = Moved(plan, 0, -3 - building.plinth);
         std::ranges::copy(Moved(plan, 0, eaves), std::back_inserter(hull));
         site.scenery.AddHull(hull);
     }
@@ -113,6 +114,12 @@ private:
             for (int storey = 1; storey < std::min(building.storeys, 5); ++storey)
                 AddBalcony(trim, {(bay + 0.5f) * wall.width / bays, kShopHeight + storey * kStoreyHeight, 0}, facade,
                            site.random.Chance(0.35f));
+    }
+
+    /// The stone base of a building on a slope, down to below the pavement at its lower end.
+    void AddPlinth(const Path& plan) {
+        AddBand(Mesh(Role::Solid).Tint(site.Tint("wall")), Moved(plan, -0.15f, -building.plinth - 0.3f),
+                Moved(plan, -0.15f, 0.2f), true);
     }
 
     void AddCornice(MeshBuilder& mesh, const Path& plan, float eaves, float height) {

@@ -11,6 +11,7 @@ struct Building {
     int streetWalls = 1;  ///< how many of its walls, from the first, have shops and balconies
     int storeys = 3;      ///< above the shops
     const Facade& facade;
+    float plinth = 0;            ///< how far the ground falls below the floor, metres
     std::optional<Color> tiles;  ///< of a pitched roof; otherwise it is flat
 };
 

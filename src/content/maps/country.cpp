@@ -25,6 +25,7 @@ public:
         : site(site),
           land(site.plan.file["land"]),
           sea(land["sea"].FloatOr(-kInfinity)),
+          beach(land["beach"].FloatOr(-0.3f)),
           area(site.plan.info.bounds.Grown(kReach)),
           count(int(area.Size().x / kCell) + 1),
           samples(count * count) {
@@ -64,7 +65,7 @@ private:
     Color TintAt(Vec3 point) const {
         if (point.y < sea) return Lerp(shallows, deep, (sea - point.y) / 9);
         const Color green = Lerp(grass.Shaded(0.78f), grass, PerlinNoise(point.x / 40, point.z / 40) * 1.3f);
-        return Lerp(sand, green, InverseLerp(-0.36f, -0.3f, point.y));
+        return Lerp(sand, green, InverseLerp(beach - 0.06f, beach, point.y));
     }
 
     void AddCell(int x, int z) {
@@ -87,7 +88,7 @@ private:
     /// Woods thin out away from the roads, where they are only seen from afar.
     void Plant(int x, int z) {
         const Sample& sample = At(x, z);
-        if (sample.inTown || sample.roadGap < kVerge || sample.point.y < -0.31f) return;
+        if (sample.inTown || sample.roadGap < kVerge || sample.point.y < beach - 0.01f) return;
         if (!site.random.Chance(Lerp(0.7f, 0.04f, sample.roadGap / 170))) return;
         const Vec3 foot = sample.point + (Surface(x + 1, z) - sample.point) * site.random.Range(0.f, 0.5f) +
                           (Surface(x, z + 1) - sample.point) * site.random.Range(0.f, 0.5f);
@@ -98,6 +99,7 @@ private:
     Site& site;
     const DataNode land;
     const float sea;
+    const float beach;  ///< the height up to which the land is sand
     const Bounds area;
     const int count;
     std::vector<Sample> samples;

@@ -43,8 +43,8 @@ void Scatter(Site& site, const Block& block, const DataNode& props, float spacin
     for (Vec3 point : inner.kerb) box.Encapsulate(point);
     for (float z = box.min.z; z < box.max.z; z += spacing) {
         for (float x = box.min.x; x < box.max.x; x += spacing) {
-            const Vec3 foot{x + site.random.Value() * spacing * 0.8f, box.min.y,
-                            z + site.random.Value() * spacing * 0.8f};
+            Vec3 foot{x + site.random.Value() * spacing * 0.8f, 0, z + site.random.Value() * spacing * 0.8f};
+            foot.y = inner.HeightAt(foot);
             if (!inner.Encloses(foot) || std::ranges::any_of(clear, [&](auto& each) { return each.Covers(foot); }))
                 continue;
             site.scenery.Place(site.random.Pick(choice).String(), foot, site.random.Range(0.f, 360.f),

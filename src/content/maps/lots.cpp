@@ -69,12 +69,13 @@ private:
     }
 
     void Build(Path footprint, int streetWalls) {
-        const float level = std::min(footprint[0].y, footprint[streetWalls].y) + kKerbHeight;
-        for (Vec3& corner : footprint) corner.y = level;
+        // On a slope the floor is level with the higher end of the street front, and a plinth fills the fall.
+        const auto [low, high] = std::minmax(footprint[0].y, footprint[streetWalls].y);
+        for (Vec3& corner : footprint) corner.y = high + kKerbHeight;
         const DataNode district = DistrictAt(footprint[0]);
         const Vec2 storeys = district["storeys"].Vector2();
         Building building{footprint, streetWalls, int(Lerp(storeys.x, storeys.y + 1, Square(site.random.Value()))),
-                          PickFacade(district)};
+                          PickFacade(district), high - low};
         if (site.random.Chance(district["pitched"].FloatOr(0))) building.tiles = site.random.Pick(tiles).Colour();
         Raise(site, building, shopfronts);
     }

@@ -11,6 +11,17 @@ namespace {
 constexpr float kChunkSize = 150, kTrimChunkSize = 50, kTrimDistance = 110;  // metres
 constexpr float kGroundTile = 4, kPostHeight = 5;
 
+Torvik::GroundType GroundTypeOf(Footing footing) {
+    switch (footing) {
+        case Footing::Grass:
+            return Torvik::GroundType::Ground;
+        case Footing::Sand:
+            return Torvik::GroundType::Sand;
+        default:
+            return Torvik::GroundType::Asphalt;
+    }
+}
+
 }  // namespace
 
 MeshBuilder& Scenery::Mesh(Vec3 near, Role role, const MaterialPtr& material) {
@@ -72,9 +83,8 @@ void Scenery::Build(Object& root) const {
     for (const auto& [footing, mesh] : floorMeshes) {
         const Ref<Object> floor = root.AddChild("Floor");
         floor->Add<MeshCollider>(mesh);
-        floor->Add<Torvik::ObjectGroundEntity>()->GroundType =
-            footing == Footing::Grass ? Torvik::GroundType::Ground : Torvik::GroundType::Asphalt;
-        if (footing == Footing::Grass) floor->tag = "Terrain";
+        floor->Add<Torvik::ObjectGroundEntity>()->GroundType = GroundTypeOf(footing);
+        if (footing != Footing::Asphalt) floor->tag = "Terrain";
     }
     for (const MeshPtr& hull : hulls) root.AddChild("Obstacle")->Add<MeshCollider>(hull, true)->friction = 0.15f;
     for (const Post& post : posts) root.AddChild("Post", post.foot)->Add<CapsuleCollider>(post.radius, 2 * kPostHeight);

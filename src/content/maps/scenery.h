@@ -21,7 +21,7 @@ enum class Role {
 };
 
 /// What the wheels find underfoot.
-enum class Footing { Asphalt, Grass };
+enum class Footing { Asphalt, Grass, Sand };
 
 /// A world's geometry, gathered without an engine and merged by material into square chunks. Once finished, it can
 /// be built into a scene any number of times.

@@ -39,7 +39,10 @@ void Site::Cover(const Path& outline, std::string_view surface) {
                                               : grain)
                  .Tint(Tint(surface)),
              outline);
-    AddPatch(scenery.Floor(surface == "grass" ? Footing::Grass : Footing::Asphalt), outline);
+    AddPatch(scenery.Floor(surface == "grass"  ? Footing::Grass
+                           : surface == "sand" ? Footing::Sand
+                                               : Footing::Asphalt),
+             outline);
     Chart(outline, Tint(surface));
 }
 

@@ -140,6 +140,16 @@ bool Block::Encloses(Vec3 point) const {
     return inside;
 }
 
+float Block::HeightAt(Vec3 point) const {
+    float weights = 0, height = 0;
+    for (Vec3 corner : kerb) {
+        const float weight = 1 / (Square(Length(ProjectOnPlane(corner - point, kUp))) + 1);
+        weights += weight;
+        height += weight * corner.y;
+    }
+    return height / weights;
+}
+
 Streets::Streets(const DataNode& map) {
     FindJunctions(*this, map);
     for (const DataNode& road : map["roads"].Items()) AddRoad(*this, road, map);

@@ -43,6 +43,8 @@ struct Block {
     Path Inset(float distance, float lift = kKerbHeight) const;
     /// Whether a point lies within the kerb, seen from above.
     bool Encloses(Vec3 point) const;
+    /// The height of the ground within, near a point, weighed from the kerb's corners.
+    float HeightAt(Vec3 point) const;
 };
 
 /// A world's road network, worked out from the `points`, `roads` and `roundabouts` of its description.

@@ -200,7 +200,7 @@ void AddDeliveries(const Play& play) {
 
 void AddJobs(const Play& play) {
     AddAds();
-    AddDeliveries(play);
+    if (!play.map.dropOffs.empty()) AddDeliveries(play);
     AddTaxiChain(play);
 }
 
