@@ -28,7 +28,7 @@ void BuildRacerRow(Object& object) {
 /// A bar at the top of the screen with one answer to an offer; the bar is what the race shows and hides.
 View<StackLayout> AddOfferBar(View<> canvas, std::string_view name, std::string_view text) {
     const View<StackLayout> bar =
-        AddRow(canvas, 64).Width(520).At(kTopCenter, {0, -100}).Named(std::string(name)).Hidden();
+        AddRow(canvas, 64).Width(480).At(kTopCenter, {0, -100}).Named(std::string(name)).Hidden();
     bar->padding = Edges::Sides(18, 4);
     AddFace(bar, kPanel, kControlRadius);
     AddIcon(bar, "sports_score", 28, kAccent);
