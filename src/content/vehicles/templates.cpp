@@ -6,6 +6,7 @@
 #include "content/vehicles/bike/motorbike.h"
 #include "content/vehicles/drive_car.h"
 #include "content/vehicles/extras.h"
+#include "content/vehicles/icon.h"
 #include "content/vehicles/kit_car.h"
 #include "content/vehicles/paintwork.h"
 #include "content/vehicles/traffic_box.h"
@@ -94,6 +95,8 @@ void BuildVehicle(Object& root, const VehicleSpec& spec) {
     Body body = BuildBody(&root, spec.body);
     AddPaintwork(spec, body);
     AddPeople(body, spec.kind == VehicleKind::bike ? AddRider(body) : AddSeatedDriver(body.cabin), *parts);
+    // The pictures live as long as the engine does; the vehicle only points at its own.
+    body.root->Get<Car_Player>()->arabaIconlar = {std::shared_ptr<void>{}, &VehicleIcon(spec.id)};
     if (spec.kind != VehicleKind::bike) AddParts(body, *parts);
     AddViews(*vehicle, body);
     Assemble(spec, body);

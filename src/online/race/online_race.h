@@ -55,6 +55,8 @@ public:
     /// Lists the players who have no row yet.
     void yapLa() { StartRoutine(AddPlayerToUIWithDelay()); }
     void ResetRaceState();
+    /// Brings the dropdown and the rows up to date: names, players who have arrived, and the cars they came in.
+    void RefreshPlayers();
     int GetPlayerIndexById(int playerId) const;
 
     // The remote calls.
@@ -98,6 +100,8 @@ private:
     void FillDropdownWithNumbers();
     void RemoveDepartedRows();
     Routine AddPlayerToUIWithDelay();
+    /// Gives the row the picture of the car that its player drives; false when that car is not here.
+    bool ShowCarPicture(int actorNumber, Object& row) const;
     Routine SpawnPlayersAndStartCountdown(int first, int second);
     void SpawnPlayer();
     void Settle(int winnerId, int loserId);

@@ -53,16 +53,33 @@ Routine OnlineRace::AddPlayerToUIWithDelay() {
         const Ref<PlayerName> named = row->Get<PlayerName>();
         named->Check(ListedName(player), nullptr);
         co_await Seconds{0.1f};
-        // The picture is that of the car this player owns, once his car has arrived.
+        if (!row) continue;
         const Ref<Object> car = VehicleOf(player.actorNumber);
-        const Ref<Car_Player> driver = car ? car->Get<Car_Player>() : nullptr;
         if (!car)
             LogWarning("Geçersiz oyuncu indeksi: {}", player.actorNumber);
-        else if (!driver)
+        else if (!car->Get<Car_Player>())
             LogWarning("Car_Player bileşeni bulunamadı: {}", player.actorNumber);
-        else if (named)
-            named->Check(ListedName(player), driver->arabaIconlar.get());
+        else
+            ShowCarPicture(player.actorNumber, *row);
     }
+}
+
+bool OnlineRace::ShowCarPicture(int actorNumber, Object& row) const {
+    // The picture is that of the car this player owns, once his car has arrived.
+    const Ref<Object> car = VehicleOf(actorNumber);
+    const Ref<Car_Player> driver = car ? car->Get<Car_Player>() : nullptr;
+    const Ref<PlayerName> named = row.Get<PlayerName>();
+    if (!driver || !named || !named->carImage) return false;
+    if (driver->arabaIconlar) named->carImage->sprite = *driver->arabaIconlar;
+    named->carImage->color = kWhite;
+    return true;
+}
+
+void OnlineRace::RefreshPlayers() {
+    FillDropdownWithNicknames();
+    for (const auto& [actor, row] : rows)
+        if (row) ShowCarPicture(actor, *row);
+    yapLa();
 }
 
 void OnlineRace::RemoveDepartedRows() {
