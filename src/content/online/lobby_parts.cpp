@@ -2,6 +2,7 @@
 
 #include "content/garage/garage.h"
 #include "content/screens/fields.h"
+#include "content/screens/lists.h"
 #include "online/lobby/lobby_manager.h"
 #include "online/lobby/online_maps.h"
 #include "platform/store/preferences.h"
@@ -45,13 +46,7 @@ void AddMapTiles(View<> body) {
 }  // namespace
 
 void BuildRoomRow(Object& object) {
-    object.GetOrAdd<UiRect>()->SetSize({400, 68});
-    const View<StackLayout> row = object.Add<StackLayout>();
-    row->direction = Direction::Row;
-    row->alignment = kMiddleLeft;
-    row->spacing = kGap;
-    row->padding = Edges::Sides(16, 6);
-    AddFace(row, kRaised, kControlRadius);
+    const View<StackLayout> row = MakeListRow(object, 68, Edges::Sides(16, 6));
     Solvar_NimbraUIRoom& room = *object.Add<Solvar_NimbraUIRoom>();
     AddIcon(row, "meeting_room", 30, kAccent);
     room.roomName = AddLabel(row, "", kAction).Flex(2).Named("roomName");

@@ -12,13 +12,7 @@ namespace {
 using namespace theme;
 
 void BuildRacerRow(Object& object) {
-    object.GetOrAdd<UiRect>()->SetSize({400, 56});
-    const View<StackLayout> row = object.Add<StackLayout>();
-    row->direction = Direction::Row;
-    row->alignment = kMiddleLeft;
-    row->spacing = kGap;
-    row->padding = Edges::Sides(14, 4);
-    AddFace(row, kRaised, kControlRadius);
+    const View<StackLayout> row = MakeListRow(object, 56, Edges::Sides(14, 4));
     PlayerName& named = *object.Add<PlayerName>();
     // The template's picture stays until the player's own car is known.
     named.carImage = AddIcon(row, "directions_car", 40, kAccent).Size(96, 48);

@@ -40,4 +40,15 @@ ScrollList<GridLayout> AddScrollGrid(View<> parent, Vec2 cellSize) {
     return grid;
 }
 
+View<StackLayout> MakeListRow(Object& object, float height, Edges padding) {
+    object.GetOrAdd<UiRect>()->SetSize({400, height});
+    const View<StackLayout> row = object.Add<StackLayout>();
+    row->direction = Direction::Row;
+    row->alignment = kMiddleLeft;
+    row->spacing = theme::kGap;
+    row->padding = padding;
+    AddFace(row, theme::kRaised, theme::kControlRadius);
+    return row;
+}
+
 }  // namespace content

@@ -16,4 +16,7 @@ ScrollList<StackLayout> AddScrollList(View<> parent, Direction direction = Direc
 /// As many columns as fit, widened to use the whole width.
 ScrollList<GridLayout> AddScrollGrid(View<> parent, Vec2 cellSize = {132, 112});
 
+/// Makes `object` a raised row of a list, `height` tall, its items left to right from the middle of its left edge.
+View<StackLayout> MakeListRow(Object& object, float height, Edges padding);
+
 }  // namespace content
