@@ -1,5 +1,6 @@
 #include "content/maps/sights.h"
 
+#include "content/maps/herd.h"
 #include "content/maps/props.h"
 #include "content/shapes/mesh_builder.h"
 #include "platform/physics/collider.h"
@@ -238,6 +239,7 @@ void AddSights(Object& root, const MapPlan& plan) {
     for (const DataNode& entry : sights["roadworks"].Items()) AddRoadworks(root, plan, entry, catalogue);
     for (const DataNode& entry : sights["billboards"].Items()) AddBillboard(root, plan, entry, catalogue);
     for (const DataNode& entry : sights["railways"].Items()) AddParkRailway(root, plan, entry, catalogue);
+    for (const DataNode& entry : sights["herds"].Items()) AddHerd(root, plan, entry);
 }
 
 }  // namespace content

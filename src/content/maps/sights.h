@@ -5,7 +5,7 @@
 namespace content {
 
 /// What lights up, moves or is fetched while a world runs, from its `sights`: the start lights over the race
-/// start, and the roadworks, billboards and park railways that it lists.
+/// start, and the roadworks, billboards, park railways and herds that it lists.
 void AddSights(Object& root, const MapPlan& plan);
 
 }  // namespace content
