@@ -96,23 +96,26 @@ void AddStartLights(Object& root, const MapPlan& plan) {
     }
 }
 
-/// A bar of two lamps that a `Siren` flashes, standing on top of a barrier.
+/// A bar of two lamps that a `Siren` flashes, on a short mast on top of a barrier.
 void AddFlasher(Object& parent, Vec3 at) {
+    constexpr float kMast = 0.45f;
     Object& bar = *parent.AddChild("Flasher", at);
-    AddMesh(bar, MeshBuilder().Tint(kHousing).RoundedBox({0, 0.06f, 0}, {1.1f, 0.12f, 0.3f}, 0.03f).Finish(),
-            MakeMaterial({.smoothness = 0.4f}));
+    MeshBuilder base;
+    base.Tint(kSteel).Cylinder({}, {0, kMast, 0}, 0.04f, 6);
+    base.Tint(kHousing).RoundedBox({0, kMast + 0.06f, 0}, {1.4f, 0.12f, 0.34f}, 0.03f);
+    AddMesh(bar, base.Finish(), MakeMaterial({.smoothness = 0.4f}));
     std::array<Ref<MeshRenderer>, 2> lenses;
     for (int i = 0; i < 2; ++i) {
         const Color tint = i == 0 ? Color{0.1f, 0.3f, 1} : Color{1, 0.08f, 0.05f};
-        lenses[i] = AddMesh(
-            *bar.AddChild("Lens"),
-            MeshBuilder().RoundedBox({i == 0 ? 0.27f : -0.27f, 0.23f, 0}, {0.48f, 0.22f, 0.26f}, 0.08f).Finish(),
-            MakeMaterial({.color = tint.Shaded(0.45f), .smoothness = 0.9f}));
+        const MeshPtr lens =
+            MeshBuilder().RoundedBox({i == 0 ? 0.34f : -0.34f, kMast + 0.26f, 0}, {0.62f, 0.28f, 0.3f}, 0.1f).Finish();
+        lenses[i] =
+            AddMesh(*bar.AddChild("Lens"), lens, MakeMaterial({.color = tint.Shaded(0.45f), .smoothness = 0.9f}));
         lenses[i]->castShadows = false;
     }
     Siren& siren = *bar.Add<Siren>();
-    siren.hdrColorBlue = Color{0.1f, 0.3f, 1}.Shaded(6);
-    siren.hdrColorRed = Color{1, 0.08f, 0.05f}.Shaded(6);
+    siren.hdrColorBlue = Color{0.1f, 0.3f, 1}.Shaded(8);
+    siren.hdrColorRed = Color{1, 0.08f, 0.05f}.Shaded(8);
     siren.onDuration = siren.offDuration = 0.45f;
     siren.updateRate = 0;
     siren.materyalMesh = lenses;
@@ -141,7 +144,7 @@ void AddRoadworks(Object& root, const MapPlan& plan, const DataNode& entry, cons
         barrier->Owner().SetLocalRotation(place.rotation);
         barrier->Owner().Add<BoxCollider>(Vec3{2, 1.1f, 0.3f}, Vec3{0, 0.55f, 0});
     }
-    AddFlasher(works, {-1.05f, 1.0f, 1.62f});
+    AddFlasher(works, {-1.05f, 1.0f, 1.6f});
 
     Object& loose = *works.AddChild("Loose things");
     for (int i = 0; i < 5; ++i) AddLoose(loose, catalogue, "cone", {-3.2f + i * 1.6f, 0, 3.1f}, {0.4f, 0.72f, 0.4f}, 3);
