@@ -1,10 +1,10 @@
-#include "content/maps/herd.h"
+#include "world/props/herd.h"
 
+#include "content/maps/sights.h"
 #include "content/shapes/mesh_builder.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/graph.h"
 #include "platform/render/mesh_renderer.h"
-#include "world/props/herd.h"
 
 namespace content {
 namespace {

@@ -1,6 +1,5 @@
 #include "content/maps/sights.h"
 
-#include "content/maps/herd.h"
 #include "content/maps/props.h"
 #include "content/shapes/mesh_builder.h"
 #include "platform/physics/collider.h"
@@ -10,99 +9,20 @@
 #include "platform/ui/painter.h"
 #include "world/props/distance_culling.h"
 #include "world/props/siren.h"
-#include "world/props/start_lights.h"
 #include "world/props/texture_loader.h"
-#include "world/props/trailer_follower.h"
 
 namespace content {
 namespace {
 
-constexpr float kBeamHeight = 6.2f;
 constexpr float kSmallThingsSeenFrom = 110;  ///< metres; cones and barrels are hidden beyond
-const Color kSteel = Color::Hex(0x3A4650), kHousing = Color::Hex(0x1E2226);
-
-/// Runs its object to and fro between two points without turning, easing at each end and resting there.
-class Shuttle : public Component {
-public:
-    Vec3 from, to;
-    float speed = 3.5f;  ///< m/s at full pace
-    float rest = 6;      ///< seconds at each end
-
-private:
-    void Update() override {
-        const float run = 1.5f * Distance(from, to) / speed;  // a smooth step peaks at 1.5 times its mean pace
-        const float t = std::fmod(static_cast<float>(Time().now), 2 * (run + rest));
-        const float going = InverseLerp(rest, rest + run, t), coming = InverseLerp(2 * rest + run, 2 * (rest + run), t);
-        const auto smooth = [](float x) { return x * x * (3 - 2 * x); };
-        Owner().SetPosition(Lerp(from, to, smooth(going) - smooth(coming)));
-    }
-};
-
-Ref<MeshRenderer> AddProp(Object& parent, const DataNode& catalogue, const std::string& name, Vec3 at, float yaw = 0) {
-    const Ref<Object> object = parent.AddChild(name, at, Euler(0, yaw, 0));
-    return AddMesh(*object, PropMesh(catalogue[name]), MakeMaterial({.smoothness = 0.25f}));
-}
-
-MaterialPtr LampMaterial(Color glow) {
-    return MakeMaterial({.color = glow.Shaded(0.3f), .smoothness = 0.8f, .emission = glow.Shaded(4)});
-}
-
-TexturePtr Chequers() {
-    Painter painter(64, 16, kWhite);
-    for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 2; ++y)
-            if ((x + y) % 2) painter.Box({x * 8.f, y * 8.f}, Vec2{8}).Fill(kHousing);
-    return MakeTexture(painter.ToBitmap(), {.smooth = false});
-}
-
-/// A flat picture facing +z, `size` wide and high, with its middle at `center`.
-MeshPtr Sheet(Vec3 center, Vec2 size) {
-    const Vec3 x{size.x / 2, 0, 0}, y{0, size.y / 2, 0};
-    return MeshBuilder().Quad(center + x + y, center - x + y, center - x - y, center + x - y).Finish();
-}
-
-void AddStartLights(Object& root, const MapPlan& plan) {
-    const Pose start = plan.info.raceStart;
-    const float span = 2 * (plan.streets.ways[2 * plan.streets.graph.Nearest(start.position).link].HalfWidth() + 0.7f);
-    // Facing the grid, which lies on the start's right.
-    Object& gantry = *root.AddChild("Start lights", start.position, start.rotation * Euler(0, 180, 0));
-    const Vec3 panel{-kLaneWidth, kBeamHeight - 1.1f, 0.1f};
-    MeshBuilder frame;
-    frame.Tint(kSteel).Mirrored([&] {
-        frame.Cylinder({span / 2, 0, 0}, {span / 2, kBeamHeight + 0.3f, 0}, 0.2f)
-            .Box({span / 2, 0.15f, 0}, {0.7f, 0.3f, 0.7f});
-    });
-    frame.Box({0, kBeamHeight, 0}, {span + 0.6f, 0.55f, 0.45f});
-    frame.Tint(kHousing).RoundedBox(panel, {3.3f, 1.6f, 0.5f}, 0.12f);
-    for (int column = 0; column < 3; ++column)
-        for (int row = 0; row < 2; ++row)
-            frame.Box(panel + Vec3{(1 - column) * 1.05f, 0.67f - row * 0.72f, 0.4f}, {0.7f, 0.06f, 0.35f});
-    const Ref<YarisTabelasi> lights = gantry.Add<YarisTabelasi>();
-    AddMesh(gantry, frame.Finish(), MakeMaterial({.metallic = 0.3f, .smoothness = 0.45f}));
-    AddMesh(*gantry.AddChild("Chequers"), Sheet({0, kBeamHeight, 0.23f}, {span + 0.6f, 0.5f}),
-            MakeMaterial({.texture = Chequers(), .tiling = {span / 2, 1}}))
-        ->castShadows = false;
-
-    const std::array materials{lights->kirmiziMateryal = LampMaterial({1, 0.06f, 0.04f}),
-                               lights->sariMateryal = LampMaterial({1, 0.62f, 0.05f}),
-                               lights->yesilMateryal = LampMaterial({0.1f, 1, 0.25f})};
-    for (int column = 0; column < 3; ++column) {
-        MeshBuilder lamps;
-        for (int row = 0; row < 2; ++row) {
-            const Vec3 middle = panel + Vec3{(1 - column) * 1.05f, 0.36f - row * 0.72f, 0.24f};
-            lamps.Cylinder(middle, middle + kForward * 0.05f, 0.28f, 20);
-        }
-        AddMesh(*gantry.AddChild("Lamps"), lamps.Finish(), materials[column])->castShadows = false;
-    }
-}
 
 /// A bar of two lamps that a `Siren` flashes, on a short mast on top of a barrier.
 void AddFlasher(Object& parent, Vec3 at) {
     constexpr float kMast = 0.45f;
     Object& bar = *parent.AddChild("Flasher", at);
     MeshBuilder base;
-    base.Tint(kSteel).Cylinder({}, {0, kMast, 0}, 0.04f, 6);
-    base.Tint(kHousing).RoundedBox({0, kMast + 0.06f, 0}, {1.4f, 0.12f, 0.34f}, 0.03f);
+    base.Tint(kMastGrey).Cylinder({}, {0, kMast, 0}, 0.04f, 6);
+    base.Tint(kLampHousing).RoundedBox({0, kMast + 0.06f, 0}, {1.4f, 0.12f, 0.34f}, 0.03f);
     AddMesh(bar, base.Finish(), MakeMaterial({.smoothness = 0.4f}));
     std::array<Ref<MeshRenderer>, 2> lenses;
     for (int i = 0; i < 2; ++i) {
@@ -184,52 +104,6 @@ void AddBillboard(Object& root, const MapPlan& plan, const DataNode& entry, cons
     TextureLoader& loader = *board.Add<TextureLoader>();
     loader.textureURL = Config()["web"]["billboard_picture"].StringOr("");
     loader.targetRenderer = picture;
-}
-
-MeshPtr Track(float length) {
-    MeshBuilder track;
-    track.Tint(Color::Hex(0x8A6A48));
-    for (float z = 0.3f; z < length; z += 0.75f) track.Box({0, 0.05f, z}, {1.9f, 0.1f, 0.26f});
-    track.Tint(Color::Hex(0x9AA2AA));
-    for (float x : {-0.7f, 0.7f}) track.Box({x, 0.16f, length / 2}, {0.1f, 0.12f, length});
-    track.Tint(Color::Hex(0xD8402C));
-    for (float z : {0.f, length}) track.Box({0, 0.5f, z}, {2.0f, 0.5f, 0.3f});
-    return track.Finish();
-}
-
-/// A little engine that runs to and fro on a straight track, pulling its carriages one way and pushing them back.
-void AddParkRailway(Object& root, const MapPlan& plan, const DataNode& entry, const DataNode& catalogue) {
-    const Vec3 from = plan.OnPavement(entry["from"]), to = plan.OnPavement(entry["to"]);
-    const Quat heading = LookRotation(to - from);
-    const int carriages = entry["carriages"].IntOr(2);
-    constexpr float kEngine = 3.8f, kCarriage = 3.4f, kGap = 1.3f;  // metres
-    const float train = kEngine + carriages * (kCarriage + kGap);
-    Object& railway = *root.AddChild("Park railway", from, heading);
-    AddMesh(railway, Track(Distance(from, to)), MakeMaterial({.smoothness = 0.3f}));
-
-    const Vec3 onRails = kUp * 0.18f;
-    const Vec3 first = from + onRails + heading * Vec3{0, 0, train - kEngine / 2 + 0.4f};
-    const Vec3 last = to + onRails - heading * Vec3{0, 0, kEngine / 2 + 0.4f};
-    const Ref<MeshRenderer> engine = AddProp(root, catalogue, "park_engine", first);
-    engine->Owner().SetRotation(heading);
-    Shuttle& shuttle = *engine->Owner().Add<Shuttle>();
-    shuttle.from = first;
-    shuttle.to = last;
-    Ref<Object> ahead = &engine->Owner();
-    float back = kEngine / 2;
-    for (int i = 0; i < carriages; ++i) {
-        const Ref<Object> hitch = ahead->AddChild("Hitch", {0, 0, -back});
-        const Ref<MeshRenderer> carriage =
-            AddProp(root, catalogue, "park_carriage",
-                    first - heading * Vec3{0, 0, kEngine / 2 + kGap + kCarriage / 2 + i * (kCarriage + kGap)});
-        carriage->Owner().SetRotation(heading);
-        TrailerFollower& follower = *carriage->Owner().Add<TrailerFollower>();
-        follower.truck = ahead;
-        follower.pivotPoint = hitch;
-        follower.followSpeed = 8;
-        ahead = &carriage->Owner();
-        back = kCarriage / 2;
-    }
 }
 
 }  // namespace
