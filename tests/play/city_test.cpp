@@ -169,6 +169,19 @@ TEST_F(InTheCity, TheDroneFacesTheCarUntilItIsSetFree) {
     EXPECT_TRUE(Drives());
 }
 
+TEST_F(InTheCity, TheStartSignTurnsToTheCarAndTheRoadworksHideTheirConesFromAfar) {
+    Enter(0);
+    const Vec3 works = PositionOf("Roadworks");
+    for (const Pose& pose : {map.spawns[9], map.resets[map.resets.size() / 3], map.spawns[0]}) {
+        Place(pose);
+        game->Wait(1);
+        const Json sign = Objects("Start pointer").at(0);
+        const Vec3 facing = Euler(ToVec3(sign["angles"])) * kForward;
+        EXPECT_LT(Angle(facing, Car() - ToVec3(sign["position"])), 2);
+        EXPECT_EQ(Objects("cone").size(), Distance(Eye(), works) < 110 ? 5u : 0u) << Distance(Eye(), works);
+    }
+}
+
 TEST_F(InTheCity, TheResetAndTheMapsAndTheSettingsWork) {
     Enter(4);
     const Pose road = map.resets[map.resets.size() / 2];

@@ -1,6 +1,7 @@
 #include "content/maps/props.h"
 
 #include "content/shapes/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace content {
 namespace {
@@ -48,6 +49,16 @@ std::vector<Path> PropSolids(const DataNode& prop) {
         solids.push_back(mesh.Finish()->vertices);
     }
     return solids;
+}
+
+Ref<MeshRenderer> AddProp(Object& parent, const DataNode& catalogue, const std::string& name, Vec3 at, float yaw) {
+    const Ref<Object> object = parent.AddChild(name, at, Euler(0, yaw, 0));
+    return AddMesh(*object, PropMesh(catalogue[name]), MakeMaterial({.smoothness = 0.25f}));
+}
+
+MeshPtr Sheet(Vec3 center, Vec2 size) {
+    const Vec3 x{size.x / 2, 0, 0}, y{0, size.y / 2, 0};
+    return MeshBuilder().Quad(center + x + y, center - x + y, center - x - y, center + x - y).Finish();
 }
 
 }  // namespace content

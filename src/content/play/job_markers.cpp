@@ -18,7 +18,8 @@ MeshPtr RingOfLight(float radius, Color color) {
     return mesh;
 }
 
-/// A square picture that faces +z.
+}  // namespace
+
 Ref<Object> AddBadge(Object& parent, Pose pose, float size, MaterialPtr material) {
     const Ref<Object> badge = parent.AddChild("Badge", pose.position, pose.rotation);
     const float half = size / 2;
@@ -27,8 +28,6 @@ Ref<Object> AddBadge(Object& parent, Pose pose, float size, MaterialPtr material
         ->castShadows = false;
     return badge;
 }
-
-}  // namespace
 
 JobMarker AddJobMarker(std::string name, Vec3 place, float radius, Color color, std::string_view icon) {
     const Ref<Object> root = Object::Create(std::move(name), {place});

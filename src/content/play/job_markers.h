@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/screens/panels.h"
+#include "platform/render/material.h"
 
 namespace platform {
 class MeshRenderer;
@@ -15,6 +16,9 @@ struct JobMarker {
     Ref<MeshRenderer> glow;   ///< a ring of light on the ground
     Ref<Object> decorations;  ///< a sign in the air, and a pin on the maps
 };
+
+/// A square picture that faces +z.
+Ref<Object> AddBadge(Object& parent, Pose pose, float size, MaterialPtr material);
 
 JobMarker AddJobMarker(std::string name, Vec3 place, float radius, Color color, std::string_view icon);
 

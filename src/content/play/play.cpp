@@ -123,6 +123,7 @@ void AddDrivingPieces(const Play& play, std::string_view world) {
     AddDrone(play);
     AddCabinPanel(play, play.driving);
     AddWalking(play);
+    AddStartPointer(play);
 }
 
 void AddScreens(const Play& play, View<> topBar) {

@@ -70,6 +70,8 @@ void AddCabinPanel(const Play& play, View<> row);
 /// The menu, with the settings and the ways out.
 void AddPauseMenu(const Play& play, View<> row);
 void AddJobs(const Play& play);
+/// A sign over the race start that turns to the player's vehicle, and what keeps the world's props on the player.
+void AddStartPointer(const Play& play);
 
 /// A row of round buttons below the top right corner.
 View<> AddActionRow(View<> parent, std::string_view name);

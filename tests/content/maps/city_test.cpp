@@ -6,8 +6,12 @@
 #include "platform/kits/solvar_car_controller.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/loading.h"
+#include "platform/services/image_codec.h"
 #include "support/engine_test.h"
+#include "support/web_server.h"
+#include "world/props/texture_loader.h"
 
 namespace content {
 namespace {
@@ -38,6 +42,23 @@ TEST_F(City, AFaultyDescriptionIsRefusedWithItsFileAndEntry) {
                 EXPECT_TRUE(std::string(error.what()).find(part) != std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(City, TheBillboardShowsThePictureAtTheAddressInTheSettings) {
+    WebServer server;
+    server.Serve("/poster.png", EncodePng(Bitmap(8, 6, kWhite)));
+    dataFolder.Write("settings.toml", fmt::format("[web]\nbillboard_picture = '{}'\n", server.Address("/poster.png")));
+    BuildMap();
+    const Ref<TextureLoader> billboard = FindComponent<TextureLoader>();
+    ASSERT_TRUE(billboard);
+    const auto shown = [&] { return billboard->targetRenderer->materials[0]->texture->Width(); };
+    EXPECT_GT(shown(), 8);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return shown() == 8;
+        },
+        5));
 }
 
 TEST_F(City, EveryLaneIsLevelAndClearAndTheEdgeIsClosed) {

@@ -1,0 +1,64 @@
+#include "content/maps/maps.h"
+#include "content/maps/streets.h"
+#include "content/play/job_markers.h"
+#include "content/play/play.h"
+#include "platform/kits/solvar_car_controller.h"
+#include "platform/kits/solvar_scene_manager.h"
+#include "platform/render/camera.h"
+#include "platform/ui/painter.h"
+#include "world/play/play_controller.h"
+#include "world/props/distance_culling.h"
+#include "world/props/trailer_follower.h"
+
+namespace content {
+namespace {
+
+constexpr float kPointerHeight = 12;  ///< metres above the start
+
+/// Keeps the world's pointers on the player's vehicle, and its distance culling on the camera in use. The world
+/// arrives after the scene, and the camera changes with the way the player gets about.
+class PlayerSightlines : public Component {
+public:
+    Ref<Solvar_SceneManager> sceneManager;
+
+private:
+    void Start() override {
+        InvokeRepeating([this] { Aim(); }, 0, 0.5f);
+    }
+    void Aim() {
+        const Ref<Solvar_CarControllerV3> vehicle = sceneManager ? sceneManager->activePlayerVehicle : nullptr;
+        for (const Ref<Yon>& pointer : FindComponents<Yon>()) pointer->target = vehicle ? &vehicle->Owner() : nullptr;
+        const Ref<Camera> camera = Camera::Main();
+        for (const Ref<ObjeMesafe>& culling : FindComponents<ObjeMesafe>())
+            culling->cameraTransform = camera ? &camera->Owner() : nullptr;
+    }
+};
+
+MaterialPtr StartBadge() {
+    constexpr Vec2 kMiddle{128, 112};
+    const Color accent = Color::Hex(0xF4BC34);
+    const Bitmap picture = Painter(256, 256)
+                               .Circle(kMiddle, 100)
+                               .Fill(kWhite)
+                               .Circle(kMiddle, 88)
+                               .Fill(Color::Hex(0x22262A))
+                               .Icon("sports_score", kMiddle, 120)
+                               .Fill(kWhite)
+                               .Polygon({{92, 214}, {164, 214}, {128, 252}})
+                               .Fill(accent)
+                               .ToBitmap();
+    return MakeMaterial({.texture = MakeTexture(picture), .surface = Surface::Cutout, .unlit = true});
+}
+
+}  // namespace
+
+void AddStartPointer(const Play& play) {
+    const Pose start = play.map.raceStart;
+    const Ref<Object> pointer =
+        Object::Create("Start pointer", {start.position + start.rotation * Vec3{kLaneWidth, kPointerHeight, 0}});
+    pointer->Add<Yon>();
+    AddBadge(*pointer, {}, 4, StartBadge());
+    play.demo->Owner().Add<PlayerSightlines>()->sceneManager = play.demo->sceneManager;
+}
+
+}  // namespace content
