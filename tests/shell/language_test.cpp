@@ -43,7 +43,7 @@ protected:
     void CollectSources() {
         for (const Ref<Text>& label : FindComponents<Text>(Inactive::Include)) sources.insert(label->Source());
         for (const Ref<Dropdown>& list : FindComponents<Dropdown>(Inactive::Include))
-            sources.insert(list->options.begin(), list->options.end());
+            if (list->translated) sources.insert(list->options.begin(), list->options.end());
     }
 
     std::set<std::string> sources;

@@ -50,6 +50,7 @@ void AddOfferControls(View<> body, Ref<Object> panel, OnlineRace& race) {
     const Ref<OnlineRace> target = &race;
     const View<StackLayout> offer = AddRow(body);
     race.playerDropdown = AddDropdown(offer, {}).Flex().Named("playerDropdown");
+    race.playerDropdown->translated = false;  // the players' own names
     // Once the offer is out, the panel gives way to the bar that can withdraw it.
     race.teklifButton = AddButton(offer, "Challenge", "sports_score", Look::Primary)
                             .Width(200)

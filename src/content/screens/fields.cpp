@@ -48,7 +48,8 @@ void BuildOptions(Dropdown& dropdown, UiRect& list) {
         const View<Button> row = AddView<Button>(rows.content, "", {0, kOptionHeight})
                                      .Calls(dropdown.Owner().name, Ref<Dropdown>{&dropdown}, &Dropdown::Choose, index);
         AddBox(row, chosen ? kAccent : kWhite.WithAlpha(0), 10).Cover();
-        AddLabel(row, dropdown.options[index], kBody, chosen ? kOnAccent : kInk).Cover(Edges::Sides(12, 0));
+        const View<Text> label = AddLabel(row, "", kBody, chosen ? kOnAccent : kInk).Cover(Edges::Sides(12, 0));
+        dropdown.translated ? label->SetSource(dropdown.options[index]) : label->SetText(dropdown.options[index]);
     }
 }
 

@@ -35,7 +35,8 @@ void Dropdown::Choose(int index) {
 }
 
 void Dropdown::LateUpdate() {
-    if (caption) caption->SetSource(value < std::ssize(options) ? options[value] : "");
+    const std::string_view shown = value < std::ssize(options) ? std::string_view(options[value]) : "";
+    if (caption) translated ? caption->SetSource(shown) : caption->SetText(shown);
 }
 
 void Dropdown::OnDisable() {

@@ -12,7 +12,8 @@ class Text;
 /// A choice of one among several texts, from a list that opens over everything else.
 class Dropdown : public Widget {
 public:
-    std::vector<std::string> options;  ///< English source texts
+    std::vector<std::string> options;  ///< English source texts, unless `translated` is off
+    bool translated = true;            ///< off for what players chose themselves, such as their names
     Ref<Text> caption;
     /// Fills the rectangle that the open list gets, as wide as this, with widgets that call `Choose`, and sets its
     /// height.
