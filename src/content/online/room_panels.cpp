@@ -36,11 +36,12 @@ Ref<ChatManager> AddChat(View<> canvas) {
     return chat;
 }
 
-Ref<OdadanAtma> AddPlayers(View<> canvas) {
-    const Dialog dialog = AddDialog(canvas, "OdadanAtma", "Players", 520);
+/// Fills the players' dialog. Its component sits on `host`, which is always shown, so that it looks for the way home
+/// whether or not the dialog was ever opened.
+Ref<OdadanAtma> AddPlayers(const Dialog& dialog, Object& host) {
     const Ref<Object> root = dialog.root;
     AddIconButton(dialog.body, "close").Dock(kTopRight, 14).Named("Close").OnClick([root] { root->SetActive(false); });
-    const Ref<OdadanAtma> players = dialog.root.Owner().Add<OdadanAtma>();
+    const Ref<OdadanAtma> players = host.Add<OdadanAtma>();
     const View<GridLayout> slots = AddView<GridLayout>(dialog.body, "Slots", {472, 5 * (44 + kGap)});
     slots->cellSize = {230, 44};
     slots->spacing = kGap;
@@ -70,13 +71,18 @@ Ref<internet_Checker> AddReachability(View<> canvas) {
 RoomPanels AddRoomPanels(View<> canvas, Ref<Solvar_SceneManager> sceneManager, Ref<AddressSceneLoader> loader) {
     const View<StackLayout> bar = AddRow(canvas).Width(200).At(kTopLeft, {200, -28});  // beside the small map
     const View<Button> people = AddIconButton(bar, "group").Named("Players");
-    RoomPanels panels{.chat = AddChat(canvas), .players = AddPlayers(canvas)};
-    people.OnClick([root = Ref<Object>(&panels.players->Owner())] {
+    RoomPanels panels{.chat = AddChat(canvas)};
+    const Dialog players = AddDialog(canvas, "OdadanAtma", "Players", 520);
+    panels.players = AddPlayers(players, bar.Owner());
+    people.OnClick([root = Ref<Object>(players.root)] {
         root->SetSiblingIndex(std::numeric_limits<int>::max());  // over whatever the map added later
         root->SetActive(true);
     });
     panels.leave = bar.Owner().Add<setting>();
-    AddIconButton(bar, "logout", Look::Danger).Calls("anamenu", panels.leave, &setting::anamenu);
+    // Out of the room is out of the map: the player goes straight back to the garage.
+    AddIconButton(bar, "logout", Look::Danger)
+        .Calls("anamenu", panels.leave, &setting::anamenu)
+        .OnClick([players = panels.players] { players->Denetle(); });
     panels.players->sceneManager = sceneManager;
     panels.players->addresScene = loader;
     panels.players->setting = panels.leave;
