@@ -136,11 +136,13 @@ Ref<Object> AddTaxiSign(const Body& body) {
 /// The driver's name and number over the car, shown on other players' copies.
 void AddNamePanel(CarModificationSync& sync, const Body& body) {
     constexpr Vec2 kSize{1.4f, 0.32f};
+    constexpr Font kTag{190, FontWeight::Black, true};  // millimetres: read from a car's length away
     const Ref<Object> place = body.root->AddChild("Name panel", kUp * (body.bounds.max.y + 0.45f));
     const View<> panel = AddDisplay({place, kSize}, "Name panel", 60);
+    panel.Owner().Get<WorldCanvas>()->faceCamera = true;  // readable from any side
     AddBox(panel, theme::kPanel, 40).Cover();
-    sync.Isim_Text = AddLabel(panel, "", theme::kTitle).Cover({20, 0, 260, 0});
-    sync.ID_Text = AddLabel(panel, "", theme::kTitle, theme::kAccent).Cover({1160, 0, 20, 0});
+    sync.Isim_Text = AddLabel(panel, "", kTag).Cover({60, 0, 300, 0});
+    sync.ID_Text = AddLabel(panel, "", kTag, theme::kAccent).Cover({1120, 0, 40, 0});
     body.root->Get<Solvar_NimbraNetwork>()->Oyuncu_isim_Panel = place;
     place->SetActive(false);
 }
