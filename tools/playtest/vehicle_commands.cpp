@@ -5,10 +5,13 @@
 #include "control/ai/race_driver.h"
 #include "garage/parts/part_items.h"
 #include "garage/parts/part_slots.h"
+#include "online/sync/doors.h"
+#include "online/sync/vehicle_network.h"
 #include "paint/body_paint.h"
 #include "paint/car_texts.h"
 #include "paint/indexed_colors.h"
 #include "paint/trim_paint.h"
+#include "platform/anim/animator.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
@@ -70,6 +73,24 @@ Json Motion(Object& root) {
             {"ground", GroundOf(root)}};
 }
 
+/// What shows of the driver and the cabin: the name over the car (null while hidden), the character on foot, seated
+/// or with tea, and which doors and lids stand open, in the order front left, front right, rear left, rear right,
+/// trunk, hood.
+Json CabinOf(const Object& root) {
+    const CarModificationSync& sync = *root.Get<CarModificationSync>();
+    const Ref<Object> panel = root.Get<Solvar_NimbraNetwork>()->Oyuncu_isim_Panel;
+    Json doors = Json::array();
+    for (const DoorInfo& door : kDoors) {
+        const Ref<Animator>& animator = sync.*door.animator;
+        doors.push_back(animator && animator->GetBool(door.parameter));
+    }
+    return {{"name", panel && panel->IsActive() ? Json(sync.Isim_Text->GetText()) : Json()},
+            {"onFoot", sync.player && sync.player->IsActive()},
+            {"seated", sync._animator && sync._animator->GetBool("otur")},
+            {"tea", sync.Bardak && sync.Bardak->IsActive()},
+            {"doors", doors}};
+}
+
 Json Describe(const Yeni_Modifiye& slots) {
     constexpr const char* kKinds[] = {"isVekrin", "Vehicle", "hexel_car", "bike"};
     Object& root = slots.Owner();
@@ -87,7 +108,8 @@ Json Describe(const Yeni_Modifiye& slots) {
                         {"tuning", TuningOf(slots.Owner())},
                         {"center", ToJson(root.Get<Rigidbody>()->CenterOfMass())},
                         {"skin", root.Get<color_uygula>()->savedTexture != nullptr},
-                        {"plate", root.Get<Plaka>()->labels.front()->GetText()}});
+                        {"plate", root.Get<Plaka>()->labels.front()->GetText()},
+                        {"cabin", CabinOf(root)}});
     return description;
 }
 
