@@ -122,6 +122,11 @@ TEST_F(RoomLifecycle, APlayerWhoLeavesGoesToTheGarageAndComesBackToTheSameRoomAs
     EXPECT_FALSE(bora->Widget("OdadanAt(0)")["enabled"]);  // only the room's master kicks
     bora->Click("Close");
 
+    bora->Click("Leave");
+    bora->Click("Stay");  // a slip of the finger costs nothing
+    bora->Wait(2.5f);
+    EXPECT_EQ(bora->Scene(), "City_Online");
+    bora->Click("Leave");
     bora->Click("anamenu");
     EXPECT_TRUE(bora->WaitUntil([&] { return bora->Scene() == "Garage"; }, 1));
     EXPECT_TRUE(Together(

@@ -55,6 +55,24 @@ Ref<OdadanAtma> AddPlayers(const Dialog& dialog, Object& host) {
     return players;
 }
 
+/// Asks before the player leaves: coming back costs a trip's ticket. Out of the room is out of the map, so leaving
+/// goes straight back to the garage.
+void AddLeave(View<> canvas, View<> bar, const RoomPanels& panels) {
+    const Dialog ask = AddDialog(canvas, "Leave room", "Leave the room?", 480);
+    const Ref<Object> root = ask.root;
+    AddParagraph(ask.body, "Your car leaves the room with you. Coming back takes a ticket.");
+    const View<StackLayout> answers = AddRow(ask.body);
+    AddButton(answers, "Stay").Flex().Named("Stay").OnClick([root] { root->SetActive(false); });
+    AddButton(answers, "Leave", "logout", Look::Danger)
+        .Flex()
+        .Calls("anamenu", panels.leave, &setting::anamenu)
+        .OnClick([players = panels.players] { players->Denetle(); });
+    AddIconButton(bar, "logout", Look::Danger).Named("Leave").OnClick([root] {
+        root->SetSiblingIndex(std::numeric_limits<int>::max());
+        root->SetActive(true);
+    });
+}
+
 Ref<internet_Checker> AddReachability(View<> canvas) {
     const View<StackLayout> banner = AddRow(canvas, 52).Width(420).Dock(kTopCenter).Named("uyariPaneli").Hidden();
     banner->padding = Edges::Sides(18, 0);
@@ -79,10 +97,7 @@ RoomPanels AddRoomPanels(View<> canvas, Ref<Solvar_SceneManager> sceneManager, R
         root->SetActive(true);
     });
     panels.leave = bar.Owner().Add<setting>();
-    // Out of the room is out of the map: the player goes straight back to the garage.
-    AddIconButton(bar, "logout", Look::Danger)
-        .Calls("anamenu", panels.leave, &setting::anamenu)
-        .OnClick([players = panels.players] { players->Denetle(); });
+    AddLeave(canvas, bar, panels);
     panels.players->sceneManager = sceneManager;
     panels.players->addresScene = loader;
     panels.players->setting = panels.leave;
