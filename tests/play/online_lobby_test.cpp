@@ -1,22 +1,7 @@
-#include <random>
-
 #include "support/playtest.h"
+#include "support/room_server_process.h"
 
 namespace {
-
-/// A room server of its own, on a port of its own.
-class RoomServer {
-public:
-    RoomServer()
-        : address(fmt::format("127.0.0.1:{}", std::random_device()() % 20000 + 30000)),
-          process({ChildProcess::Built("brelon-rooms"), "--listen", address}) {}
-    ~RoomServer() { process.Signal(SIGTERM); }
-
-    const std::string address;
-
-private:
-    ChildProcess process;
-};
 
 /// A player who opens the online lobby under that name.
 void EnterLobby(Playtest& game, std::string_view name) {
@@ -27,7 +12,7 @@ void EnterLobby(Playtest& game, std::string_view name) {
 }
 
 TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
-    const RoomServer server;
+    const RoomServerProcess server;
     Playtest maker{"--no-render", "--rooms", server.address}, joiner{"--no-render", "--rooms", server.address};
     EnterLobby(maker, "Ayla");
     EnterLobby(joiner, "Bora");
@@ -54,7 +39,7 @@ TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
 }
 
 TEST(OnlineLobby, ARoomCanBeMadeOnTheHillTown) {
-    const RoomServer server;
+    const RoomServerProcess server;
     Playtest maker{"--no-render", "--rooms", server.address};
     EnterLobby(maker, "Ayla");
     maker.Click("multiplayer_1");

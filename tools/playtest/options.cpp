@@ -12,7 +12,8 @@ constexpr int kLargestSide = 8192;
 
 [[noreturn]] void FailWithUsage() {
     throw std::runtime_error(
-        "usage: playtest --data DIR [--size 1280x720] [--no-render] [--touch] [--seed N] [--rooms HOST:PORT]");
+        "usage: playtest --data DIR [--size 1280x720] [--no-render] [--real-time] [--touch] [--seed N] [--rooms "
+        "HOST:PORT]");
 }
 
 glm::ivec2 ParseSize(const char* text) {
@@ -33,6 +34,8 @@ Options ParseOptions(std::span<char*> words) {
             options.render = false;
         else if (flag == "--touch")
             touch = true;
+        else if (flag == "--real-time")
+            options.realTime = true;
         else if (++word == words.end())
             FailWithUsage();
         else if (flag == "--data")

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <thread>
+
 #include "arguments.h"
 #include "content/content.h"
 #include "platform/input/input.h"
@@ -24,7 +26,19 @@ void Session::Boot() {
 
 void Session::RunFrames(int count) {
     Boot();
-    for (int frame = 0; frame < count && !engine->QuitRequested(); ++frame) engine->RunFrame(kFrame);
+    for (int frame = 0; frame < count && !engine->QuitRequested(); ++frame) {
+        KeepPace();
+        engine->RunFrame(kFrame);
+    }
+}
+
+void Session::KeepPace() {
+    if (!options.realTime) return;
+    const auto now = std::chrono::steady_clock::now();
+    // A session that stood idle between commands starts afresh rather than racing to catch up.
+    nextFrame = std::max(nextFrame, now);
+    std::this_thread::sleep_until(nextFrame);
+    nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrame));
 }
 
 void Session::Finish(const Operation& load) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 
@@ -46,6 +47,8 @@ public:
 
 private:
     void Record(LogLevel level, std::string_view text);
+    /// Under --real-time, waits until the next frame is due.
+    void KeepPace();
 
     const Options options;
     std::mutex logMutex;
@@ -54,4 +57,5 @@ private:
     std::optional<Renderer> renderer;
     std::optional<Engine> engine;
     bool booted = false;
+    std::chrono::steady_clock::time_point nextFrame;
 };

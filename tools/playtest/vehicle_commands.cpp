@@ -125,6 +125,13 @@ Json NameOver(Object& root) {
     return sync->Isim_Text->GetText();
 }
 
+/// What shows of the driver beside the car: on foot, seated, with tea.
+Json CabinOf(const CarModificationSync& sync) {
+    return {{"onFoot", sync.player && sync.player->IsActive()},
+            {"seated", sync._animator && sync._animator->GetBool("otur")},
+            {"tea", sync.Bardak && sync.Bardak->IsActive()}};
+}
+
 Json Describe(const Yeni_Modifiye& slots) {
     constexpr const char* kKinds[] = {"isVekrin", "Vehicle", "hexel_car", "bike"};
     Object& root = slots.Owner();
@@ -146,7 +153,8 @@ Json Describe(const Yeni_Modifiye& slots) {
                         {"name", NameOver(root)},
                         {"lamps", LampsOf(root)},
                         {"doors", DoorsOf(*root.Get<CarModificationSync>())},
-                        {"horn", HornOf(root)}});
+                        {"horn", HornOf(root)},
+                        {"cabin", CabinOf(*root.Get<CarModificationSync>())}});
     return description;
 }
 

@@ -129,11 +129,22 @@ void AddChatCard(View<> canvas, Solvar_NimbraManager& lobby) {
 }
 
 void AddConnectionWarning(View<> parent, Solvar_NimbraManager& lobby) {
-    const Dialog warning = AddDialog(parent, "uyarıPanel", "Connection lost", 480);
+    const Dialog warning = AddClosableDialog(parent, "uyarıPanel", "Connection lost", 480);
     lobby.uyarıPanel = warning.root;
     AddParagraph(warning.body, "The game server does not answer. Check your connection and try again.");
+    // Back online, the player picks a room again: the online page opens with the lobby.
     AddButton(warning.body, "Reconnect", "refresh", Look::Primary)
-        .Calls("RefreshOnlinePlayers", Ref<Solvar_NimbraManager>(&lobby), &Solvar_NimbraManager::RefreshOnlinePlayers);
+        .Calls("RefreshOnlinePlayers", Ref<Solvar_NimbraManager>(&lobby), &Solvar_NimbraManager::RefreshOnlinePlayers)
+        .OnClick([page = lobby.bg] { page->SetActive(true); });
+}
+
+void AddKickedNotice(View<> parent, Solvar_NimbraManager& lobby) {
+    const Dialog notice = AddDialog(parent, "kickedPanel", "Removed from the room", 480);
+    lobby.kickedPanel = notice.root;
+    AddParagraph(notice.body, "The room's owner removed you. Any other room is open to you, and this one too.");
+    AddButton(notice.body, "OK", "check", Look::Primary)
+        .Named("CloseKicked")
+        .OnClick([root = Ref<Object>(notice.root)] { root->SetActive(false); });
 }
 
 void AddNamePrompt(View<> parent, PlayerName_Save& names) {
@@ -177,6 +188,7 @@ void AddLobbyScreen(const Garage& garage) {
     AddRoomsCard(row, newRoom, lobby);
     AddChatCard(canvas, lobby);
     AddConnectionWarning(canvas, lobby);
+    AddKickedNotice(canvas, lobby);
     AddNamePrompt(page.root, names);
 }
 

@@ -36,11 +36,12 @@ Ref<ChatManager> AddChat(View<> canvas) {
     return chat;
 }
 
-Ref<OdadanAtma> AddPlayers(View<> canvas) {
-    const Dialog dialog = AddDialog(canvas, "OdadanAtma", "Players", 520);
+/// Fills the players' dialog. Its component sits on `host`, which is always shown, so that it looks for the way home
+/// whether or not the dialog was ever opened.
+Ref<OdadanAtma> AddPlayers(const Dialog& dialog, Object& host) {
     const Ref<Object> root = dialog.root;
     AddIconButton(dialog.body, "close").Dock(kTopRight, 14).Named("Close").OnClick([root] { root->SetActive(false); });
-    const Ref<OdadanAtma> players = dialog.root.Owner().Add<OdadanAtma>();
+    const Ref<OdadanAtma> players = host.Add<OdadanAtma>();
     const View<GridLayout> slots = AddView<GridLayout>(dialog.body, "Slots", {472, 5 * (44 + kGap)});
     slots->cellSize = {230, 44};
     slots->spacing = kGap;
@@ -52,6 +53,24 @@ Ref<OdadanAtma> AddPlayers(View<> canvas) {
                                            .Calls("OdadanAt", players, &OdadanAtma::OdadanAt, slot));
     }
     return players;
+}
+
+/// Asks before the player leaves: coming back costs a trip's ticket. Out of the room is out of the map, so leaving
+/// goes straight back to the garage.
+void AddLeave(View<> canvas, View<> bar, const RoomPanels& panels) {
+    const Dialog ask = AddDialog(canvas, "Leave room", "Leave the room?", 480);
+    const Ref<Object> root = ask.root;
+    AddParagraph(ask.body, "Your car leaves the room with you. Coming back takes a ticket.");
+    const View<StackLayout> answers = AddRow(ask.body);
+    AddButton(answers, "Stay").Flex().Named("Stay").OnClick([root] { root->SetActive(false); });
+    AddButton(answers, "Leave", "logout", Look::Danger)
+        .Flex()
+        .Calls("anamenu", panels.leave, &setting::anamenu)
+        .OnClick([players = panels.players] { players->Denetle(); });
+    AddIconButton(bar, "logout", Look::Danger).Named("Leave").OnClick([root] {
+        root->SetSiblingIndex(std::numeric_limits<int>::max());
+        root->SetActive(true);
+    });
 }
 
 Ref<internet_Checker> AddReachability(View<> canvas) {
@@ -70,13 +89,15 @@ Ref<internet_Checker> AddReachability(View<> canvas) {
 RoomPanels AddRoomPanels(View<> canvas, Ref<Solvar_SceneManager> sceneManager, Ref<AddressSceneLoader> loader) {
     const View<StackLayout> bar = AddRow(canvas).Width(200).At(kTopLeft, {200, -28});  // beside the small map
     const View<Button> people = AddIconButton(bar, "group").Named("Players");
-    RoomPanels panels{.chat = AddChat(canvas), .players = AddPlayers(canvas)};
-    people.OnClick([root = Ref<Object>(&panels.players->Owner())] {
+    RoomPanels panels{.chat = AddChat(canvas)};
+    const Dialog players = AddDialog(canvas, "OdadanAtma", "Players", 520);
+    panels.players = AddPlayers(players, bar.Owner());
+    people.OnClick([root = Ref<Object>(players.root)] {
         root->SetSiblingIndex(std::numeric_limits<int>::max());  // over whatever the map added later
         root->SetActive(true);
     });
     panels.leave = bar.Owner().Add<setting>();
-    AddIconButton(bar, "logout", Look::Danger).Calls("anamenu", panels.leave, &setting::anamenu);
+    AddLeave(canvas, bar, panels);
     panels.players->sceneManager = sceneManager;
     panels.players->addresScene = loader;
     panels.players->setting = panels.leave;

@@ -63,10 +63,10 @@ void Solvar_NimbraManager::OnLeftLobby() {
     ShowPanels(false, false);
 }
 
-void Solvar_NimbraManager::OnDisconnected(DisconnectCause) {
+void Solvar_NimbraManager::OnDisconnected(DisconnectCause cause) {
     ShowStatus("Disconnected");
     LogInfo("Disconnected");
-    ShowIf(uyarıPanel, true);
+    TellWhy(cause);
     ShowPanels(false, false);
 }
 

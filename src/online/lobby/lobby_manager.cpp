@@ -11,6 +11,16 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/translations.h"
 
+namespace {
+
+/// Ended by the network or the server, not by this player or the room's master.
+bool ConnectionWasLost(DisconnectCause cause) {
+    return cause != DisconnectCause::None && cause != DisconnectCause::ClientRequest &&
+           cause != DisconnectCause::Kicked;
+}
+
+}  // namespace
+
 void Solvar_NimbraManager::Awake() {
     if (Instance && Instance.Get() != this) {
         Owner().Root()->Destroy();
@@ -26,7 +36,14 @@ void Solvar_NimbraManager::Awake() {
 void Solvar_NimbraManager::Start() {
     if (roomNameInput) roomNameInput->onValueChanged.Subscribe(this, &Solvar_NimbraManager::OnRoomNameInputChanged);
     SayIf(status, "Ready to connect");
+    // A map whose connection ended sends the player to the garage, whose lobby tells him why.
+    TellWhy(The<Rooms>().LastDisconnectCause());
     if (The<Rooms>().InRoom()) UpdatePlayerList();
+}
+
+void Solvar_NimbraManager::TellWhy(DisconnectCause cause) {
+    if (ConnectionWasLost(cause)) ShowIf(uyarıPanel, true);
+    if (cause == DisconnectCause::Kicked) ShowIf(kickedPanel, true);
 }
 
 void Solvar_NimbraManager::Update() {

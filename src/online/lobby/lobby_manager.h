@@ -40,8 +40,9 @@ public:
     Ref<Object> roomName_Uyarı;      ///< "room name" warning
     Ref<Object> bg, browseRoomsPanel, roomsContent, chatLinesPanel, chatLinesContent, noRoomsYet;
     Ref<Object> createRoomButton, exitRoomButton;
-    Ref<Object> uyarıPanel;  ///< "warning": the connection is lost
-    Ref<Text> chat_Text;     ///< the newest chat line
+    Ref<Object> uyarıPanel;   ///< "warning": the connection is lost
+    Ref<Object> kickedPanel;  ///< tells a player whom the room's master removed
+    Ref<Text> chat_Text;      ///< the newest chat line
     Ref<Dropdown> MaxPlayer_Dropdown;
     Ref<Text> status, totalOnlinePlayers, totalRooms, region, informer;
     ObjectBuilder roomRow;   ///< builds a `Solvar_NimbraUIRoom`
@@ -94,6 +95,8 @@ private:
     void OnRoomListUpdate(const std::vector<RoomInfo>& rooms) override;
 
     void ShowStatus(std::string_view text);
+    /// The warning of a lost connection, or the news of a kick; nothing when the player left by himself.
+    void TellWhy(DisconnectCause cause);
     /// The room's panels in place of the lobby's, with that news.
     void ShowRoom(std::string_view news);
     /// Which of the lobby's panels show: the room list with its create button, or the room with leave and chat.

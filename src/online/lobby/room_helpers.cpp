@@ -26,6 +26,7 @@ void ChatManager::SendChatMessage() {
     if (chatInput->GetText().empty()) return;
     view->RPC("ReceiveChatMessage", RpcTarget::All, The<Rooms>().NickName(), chatInput->GetText());
     chatInput->SetText("");
+    chatInput->Unfocus();  // as Enter does: the keys drive again
 }
 
 void ChatManager::ReceiveChatMessage(std::string senderName, std::string message) {

@@ -37,26 +37,34 @@ void OdadanAtma::OdadanAt(int index) {
     ListeGuncelle();
 }
 
-void OdadanAtma::Denetle() {
+bool OdadanAtma::Driving() {
     if (!sceneManager) sceneManager = Solvar_SceneManager::Instance();
-    const bool driving = sceneManager->activePlayerVehicle.Get() != nullptr;
-    hadVehicle |= driving;
-    // A vehicle that is still on its way is not a kick.
-    if (!addresScene || (The<Rooms>().InRoom() && (driving || !hadVehicle))) return;
+    return sceneManager->activePlayerVehicle.Get() != nullptr;
+}
+
+void OdadanAtma::Update() {
+    hadVehicle |= Driving();
+    hadRoom |= The<Rooms>().InRoom();
+}
+
+void OdadanAtma::Denetle() {
+    // A vehicle or a room that is still on its way is not a kick.
+    if (!addresScene || !((hadVehicle && !Driving()) || (hadRoom && !The<Rooms>().InRoom()))) return;
     if (setting) setting->anamenu();
     addresScene->LoadScene(std::string(kGarageAddress));
     addresScene = nullptr;  // one load is enough
 }
 
 void setting::Start() {
-    Invoke(
-        [this] {
-            if (!nimbra && Solvar_NimbraManager::Instance) nimbra = Solvar_NimbraManager::Instance->nimbraObje;
-        },
-        1);
+    Invoke([this] { FindLobby(); }, 1);
+}
+
+void setting::FindLobby() {
+    if (!nimbra && Solvar_NimbraManager::Instance) nimbra = Solvar_NimbraManager::Instance->nimbraObje;
 }
 
 void setting::anamenu() {
+    FindLobby();  // a player may leave within the first second
     if (!nimbra) return;
     nimbra->Destroy();
     The<Rooms>().Disconnect();

@@ -28,13 +28,16 @@ public:
     void ListeGuncelle();
     /// "Kick from the room": asks the lobby to kick the player of slot `index`.
     void OdadanAt(int index);
-
-private:
-    void Awake() override;
     /// "Check": goes back to the garage once the local vehicle has gone, or the room has.
     void Denetle();
 
-    bool hadVehicle = false;
+private:
+    void Awake() override;
+    /// Notes, each frame, whether the player has had a vehicle and a room, however briefly, since the map opened.
+    void Update() override;
+    bool Driving();
+
+    bool hadVehicle = false, hadRoom = false;
 };
 
 /// The leave action: ends the lobby manager, which lives across scenes, and the connection.
@@ -47,4 +50,5 @@ public:
 
 private:
     void Start() override;
+    void FindLobby();
 };

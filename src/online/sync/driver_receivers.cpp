@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "vehicle/object_extensions.h"
+#include "world/driver/car_player.h"
 
 using Torvik::TransformExtensions::GetSafe;
 
@@ -23,6 +24,10 @@ void CarModificationSync::UpdatePlayerState(Durum durum) {
     if (!FromOwner() || !Known(durum)) return;
     if (IsCopy() && primsetInput) primsetInput->_playerDurum = durum;
     if (!IsCopy() && primsetInput) durum = primsetInput->_playerDurum;
+    // The stream carries the car alone: another player's character stands where it got out, beside its door.
+    const Ref<Car_Player> car = Owner().Get<Car_Player>();
+    if (IsCopy() && player && durum == Durum::disarida && car && car->FPS_SPAWN_POS && !player->ActiveSelf())
+        player->SetPose({car->FPS_SPAWN_POS->Position(), car->FPS_SPAWN_POS->Rotation()});
     SetActive({player}, durum == Durum::disarida);
     SetActive({arabadakiKarakter}, durum != Durum::disarida);
 }

@@ -54,6 +54,7 @@ bool Rooms::IsConnectedAndReady() const {
     return client->state == ClientState::ConnectedToMaster || client->state == ClientState::InLobby || InRoom();
 }
 ClientState Rooms::State() const { return client->state; }
+DisconnectCause Rooms::LastDisconnectCause() const { return client->lastCause; }
 const std::string& Rooms::NickName() const { return client->nickName; }
 
 void Rooms::SetNickName(std::string name) {

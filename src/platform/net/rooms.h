@@ -109,6 +109,8 @@ public:
     /// Connected, and not between two states: requests can be made.
     bool IsConnectedAndReady() const;
     ClientState State() const;
+    /// Why the last connection ended; `None` before one has.
+    DisconnectCause LastDisconnectCause() const;
 
     const std::string& NickName() const;
     /// Sent to the server at once when connected. Names are trimmed to 24 characters.

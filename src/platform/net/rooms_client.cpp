@@ -98,6 +98,7 @@ void RoomsClient::Lost(std::uint32_t data) {
     if (host) enet_host_destroy(host);
     host = nullptr, peer = nullptr, linked = false;
     state = ClientState::Disconnected;
+    lastCause = cause;
     news.push_back([this, cause] {
         ForgetRoom();
         regionName.clear();

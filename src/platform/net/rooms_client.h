@@ -22,6 +22,7 @@ public:
     ~RoomsClient();
 
     ClientState state = ClientState::Disconnected;
+    DisconnectCause lastCause = DisconnectCause::None;  ///< why the last connection ended
     std::string fixedRegion;
     std::string nickName;
     int countOfPlayers = 0, countOfRooms = 0;
