@@ -122,6 +122,6 @@ TEST_P(EachKindOnAnotherPlayersScreen, ItDrivesOffSmoothlyAndAnswersOnlyItsOwner
 
 INSTANTIATE_TEST_SUITE_P(OnlineCity, EachKindOnAnotherPlayersScreen,
                          testing::Values(Kind{4, true, true}, Kind{18, true, true}, Kind{0, true, true},
-                                         Kind{31, true, true}, Kind{25, false, false}));
+                                         Kind{31, true, true}, Kind{25, false, true}));
 
 }  // namespace

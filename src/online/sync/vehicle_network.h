@@ -6,6 +6,10 @@
 #include "vehicle/lights/car_lighting.h"
 
 namespace platform {
+class AudioSource;
+}
+
+namespace platform {
 class Hexel_CameraInsideVehicle;
 class Hexel_VehicleController;
 class Rigidbody;
@@ -116,4 +120,16 @@ private:
     void Awake() override { Owner().Get<NetworkView>()->Observe(this); }
     template <class Sync>
     bool Lamps(Sync&& sync);
+};
+
+/// The motorbike's horn, in a record of its own after the vehicle's state: other players hear it too.
+class BikeHornStream : public Component, public INetworkObserved {
+public:
+    void OnSerializeView(NetworkStream& stream) override;
+
+private:
+    void Awake() override;
+
+    Ref<AudioSource> horn;
+    bool sounding = false;  ///< as last received
 };

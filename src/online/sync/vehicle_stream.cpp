@@ -1,9 +1,11 @@
 #include "online/sync/doors.h"
 #include "online/sync/vehicle_network.h"
+#include "platform/audio/audio_source.h"
 #include "platform/kits/drive/drivetrain.h"
 #include "platform/kits/hexel_vehicle.h"
 #include "platform/physics/rigidbody.h"
 #include "world/motorbike/bike_control.h"
+#include "world/motorbike/bike_devices.h"
 
 namespace {
 
@@ -161,4 +163,19 @@ void HexelLampStream::OnSerializeView(NetworkStream& stream) {
     const NetworkView& view = *Owner().Get<NetworkView>();
     if (!view.IsMine() && FromOwner(view) && !Lamps(Reader{stream}) && stream.Failed())
         LogWarning("A vehicle's lamp record of the wrong shape was cut short");
+}
+
+void BikeHornStream::Awake() {
+    if (const Ref<BikeDevices> devices = Owner().Get<BikeDevices>()) horn = devices->horn;
+    Owner().Get<NetworkView>()->Observe(this);
+}
+
+void BikeHornStream::OnSerializeView(NetworkStream& stream) {
+    if (!horn) return;
+    if (stream.IsWriting()) return stream.SendNext(horn->IsPlaying());
+    const NetworkView& view = *Owner().Get<NetworkView>();
+    bool now = false;
+    if (view.IsMine() || !FromOwner(view) || !stream.ReceiveNext(now) || now == sounding) return;
+    sounding = now;
+    sounding ? horn->Play() : horn->Stop();
 }

@@ -5,6 +5,7 @@
 #include "content/vehicles/bike/bike_body.h"
 #include "content/vehicles/drive_car.h"
 #include "garage/parts/part_slots.h"
+#include "online/sync/vehicle_network.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/data_file.h"
@@ -117,6 +118,7 @@ void AssembleMotorbike(const VehicleSpec& spec, const Body& body) {
     bike.bikeParticles = {kTyreAddress, AddParticles(*body.exhausts[0], "boost_flame"),
                           AddParticles(*body.exhausts[1], "boost_flame")};
     AddSounds(bike, *body.root->Add<BikeDevices>(), spec.engine);
+    body.root->Add<BikeHornStream>();
     AddSwitchedLamps(body);
     AddCourierBox(bike, body);
 
