@@ -1,5 +1,6 @@
 #include "content/maps/maps.h"
 
+#include "content/maps/rides.h"
 #include "content/maps/site.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/loading.h"
@@ -59,6 +60,7 @@ Template TemplateOf(const std::string& name) {
     Template entry{[name](Object& root) {
         const Construction& world = ConstructionOf(name).Finished();
         world.site.scenery.Build(root);
+        AddRides(root, world.site.plan);
         AddPicture(root, world.site.plan.info.bounds, world.picture);
     }};
     for (std::size_t count = 1; count <= kStages.size(); ++count)
