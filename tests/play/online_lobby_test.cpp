@@ -38,15 +38,18 @@ TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
     EXPECT_EQ(joiner.Widget("chatUst")["text"], "Ayla: <b>selam</b>");
 }
 
-TEST(OnlineLobby, ARoomCanBeMadeOnTheHillTown) {
-    const RoomServerProcess server;
-    Playtest maker{"--no-render", "--rooms", server.address};
-    EnterLobby(maker, "Ayla");
-    maker.Click("multiplayer_1");
-    maker.Click("Multi_Maplar(2)");
-    maker("type roomName_Input Tepe");
-    maker.Click("CreateRoom");
-    EXPECT_TRUE(maker.WaitUntil([&] { return maker.Scene() == "Brasil_Online"; }, 10));
+TEST(OnlineLobby, ARoomCanBeMadeOnTheOtherWorlds) {
+    for (const auto& [index, scene] : {std::pair{2, "Brasil_Online"}, {4, "Sehir_2_Online"}}) {
+        SCOPED_TRACE(scene);
+        const RoomServerProcess server;
+        Playtest maker{"--no-render", "--rooms", server.address};
+        EnterLobby(maker, "Ayla");
+        maker.Click("multiplayer_1");
+        maker.Click(fmt::format("Multi_Maplar({})", index));
+        maker("type roomName_Input Tepe");
+        maker.Click("CreateRoom");
+        EXPECT_TRUE(maker.WaitUntil([&] { return maker.Scene() == scene; }, 10));
+    }
 }
 
 }  // namespace

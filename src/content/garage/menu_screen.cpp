@@ -67,8 +67,9 @@ void AddMaps(const Garage& garage) {
     const Dialog maps = AddDialog(garage.canvas, "single_", "Where to?");
     garage.menu->single_ = maps.root;
     const View<> tiles = AddRow(maps.body, kModeTile.y);
-    for (const auto& [title, icon, scene] :
-         {std::tuple{"City", "location_city", 5}, {"Hill town", "holiday_village", 6}})
+    for (const auto& [title, icon, scene] : {std::tuple{"City", "location_city", 5},
+                                             {"Hill town", "holiday_village", 6},
+                                             {"Harbour", "directions_boat", 8}})
         AddTile(tiles, title, icon, kModeTile)
             .Flex()
             .Calls("Single_Maplar", garage.menu, &sahnege::Single_Maplar, scene);

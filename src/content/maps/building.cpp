@@ -47,7 +47,7 @@ public:
         const float eaves = AddStoreys(plan, building.storeys, kShopHeight);
         for (int i = 0; i < std::ssize(plan); ++i) {
             const Wall wall = WallOf(plan, i);
-            if (i < building.streetWalls)
+            if (i < building.streetWalls && building.shops)
                 AddStreetFront(wall);
             else
                 AddWindows(wall, 0, 1, kShopHeight);

@@ -13,6 +13,7 @@ struct Building {
     const Facade& facade;
     float plinth = 0;            ///< how far the ground falls below the floor, metres
     std::optional<Color> tiles;  ///< of a pitched roof; otherwise it is flat
+    bool shops = true;           ///< along the street; otherwise its walls come down to the ground
 };
 
 void Raise(Site& site, const Building& building, const Shopfronts& shopfronts);

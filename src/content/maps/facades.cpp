@@ -60,6 +60,15 @@ void PaintModern(Painter& painter, const Facade& look, RandomStream& random) {
     PaintWindow(painter, look, {94, 66}, random);
 }
 
+/// Ribbed sheet metal, with a strip of high windows under a band of the accent.
+void PaintCladding(Painter& painter, const Facade& look, RandomStream& random) {
+    for (float x = 0; x < kBay; x += 8)
+        painter.Box({x, 0}, {2, kBay}).Fill(kShade).Box({x + 4, 0}, {2, kBay}).Fill(kWhite.WithAlpha(0.12f));
+    painter.Box({0, 14}, {kBay, 8}).Fill(look.accent);
+    PaintGlass(painter, {6, 30}, {kBay - 12, 22}, random.Range(0.5f, 0.9f));
+    painter.Box({0, 28}, {kBay, 3}).Box({0, 52}, {kBay, 3}).Box({kBay / 2 - 1.5f, 30}, {3, 22}).Fill(look.trim);
+}
+
 void PaintCurtainWall(Painter& painter, const Facade& look, RandomStream& random) {
     for (float x : {0.f, kBay / 2})
         PaintGlass(painter, {x, 0}, {kBay / 2, 100}, random.Range(0.55f, 0.9f), look.accent);
@@ -94,8 +103,10 @@ Facade::Facade(const DataNode& look)
       trim(look["trim"].Colour()),
       accent(look["accent"].Colour()),
       balconies(look["balconies"].BoolOr(false)) {
-    constexpr std::array kStyles{PaintShuttered, PaintClassical, PaintBrick, PaintModern, PaintCurtainWall};
-    const auto paintBay = kStyles[look["style"].OneOf({"shuttered", "classical", "brick", "modern", "glass"})];
+    constexpr std::array kStyles{PaintShuttered, PaintClassical,   PaintBrick,
+                                 PaintModern,    PaintCurtainWall, PaintCladding};
+    const auto paintBay =
+        kStyles[look["style"].OneOf({"shuttered", "classical", "brick", "modern", "glass", "cladding"})];
     Painter painter(2 * kBay, 2 * kBay, wall);
     RandomStream random(ChannelByte(wall.g));
     for (int bay = 0; bay < 4; ++bay) {

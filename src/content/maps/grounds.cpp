@@ -36,6 +36,29 @@ void AddBays(Site& site, const DataNode& row) {
         site.Mark({spine.At(along, -kBayDepth), spine.At(along, kBayDepth)}, 0.14f, kWhite);
 }
 
+/// A wedge to jump from, rising towards its yaw and falling sheer at its far end.
+void AddRamp(Site& site, const DataNode& ramp) {
+    constexpr Color kHazard = Color::Hex(0xF2C230), kStripe = Color::Hex(0x2A2C30);
+    const Vec3 size = ramp["size"].Vector3();  // width, length and rise
+    const float x = size.x / 2, z = size.y / 2, rise = size.z;
+    const Pose pose{site.plan.OnPavement(ramp["at"]), Euler(0, ramp["yaw"].FloatOr(0), 0)};
+    const Vec3 a{-x, 0, -z}, b{x, 0, -z}, c{x, rise, z}, d{-x, rise, z}, e{x, 0, z}, f{-x, 0, z};
+    for (MeshBuilder* mesh : {&site.scenery.Mesh(pose.position, Role::Solid).Tint(site.Tint("concrete")),
+                              &site.scenery.Floor(Footing::Asphalt)}) {
+        const auto at = mesh->At(pose);
+        mesh->Quad(d, c, b, a).Quad(d, f, e, c).Triangle(b, c, e).Triangle(a, f, d);
+    }
+    MeshBuilder& paint = site.scenery.Mesh(pose.position, Role::Trim, site.paint);
+    const auto on = paint.At(pose);
+    const Vec3 down = Normalized(b - c) * 1.2f;  // the lip's painted band, down the slope
+    for (float left = -x; left < x - 0.01f; left += 1) {
+        const Vec3 from{left, rise + 0.01f, z}, to{std::min(left + 1, x), rise + 0.01f, z};
+        paint.Tint(int(left + x) % 2 ? kStripe : kHazard).Quad(from, to, to + down, from + down);
+    }
+    const auto ground = [&](Vec3 point) { return pose.position + pose.rotation * point; };
+    site.Chart({ground(a), ground(f), ground(e), ground(b)}, site.Tint("concrete").Shaded(0.8f));
+}
+
 void Scatter(Site& site, const Block& block, const DataNode& props, float spacing, const std::vector<Clearing>& clear) {
     const std::vector<DataNode> choice = props.Items();
     const Block inner{.kerb = block.Inset(kPavementWidth + 2.5f)};
@@ -59,6 +82,7 @@ void LayOut(Site& site, const Block& block, const DataNode& grounds) {
     for (const DataNode& inlay : grounds["inlays"].Items())
         clearings.push_back(AddInlay(site, inlay, inlay["layer"].IntOr(1)));
     for (const DataNode& row : grounds["bays"].Items()) AddBays(site, row);
+    for (const DataNode& ramp : grounds["ramps"].Items()) AddRamp(site, ramp);
     if (grounds["scatter"]) Scatter(site, block, grounds["scatter"], grounds["spacing"].Float(3), clearings);
 }
 

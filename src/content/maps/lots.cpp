@@ -3,7 +3,7 @@
 namespace content {
 namespace {
 
-constexpr float kDepth = 15;       ///< of a building, metres
+constexpr float kDepth = 15;       ///< of a building, metres, unless its district says otherwise
 constexpr float kCornerWing = 12;  ///< how far a corner building runs along each street
 constexpr float kLeastCornerTurn = 40;
 
@@ -16,8 +16,8 @@ public:
         const std::vector<Way>& ways = site.streets.ways;
         for (int previous = block.ways.back(); int index : block.ways) {
             const Way &way = ways[index], &next = ways[way.rightTurn];
-            const float from = way.begin + (TurnsCorner(ways[previous]) ? kCornerWing : 0);
-            AddTerrace(way, from, way.end - (TurnsCorner(way) ? kCornerWing : 0));
+            const float from = way.begin + (TurnsCorner(ways[previous]) ? WingAt(Front(way, way.begin)) : 0);
+            AddTerrace(way, from, way.end - (TurnsCorner(way) ? WingAt(Front(way, way.end)) : 0));
             if (TurnsCorner(way))
                 AddCorner(way, next);
             else
@@ -28,9 +28,12 @@ public:
 
 private:
     static Vec3 Front(const Way& way, float along) { return way.line.At(along, way.HalfWidth() + kPavementWidth); }
-    static Vec3 Back(const Way& way, float along) {
-        return way.line.At(along, way.HalfWidth() + kPavementWidth + kDepth);
+    Vec3 Back(const Way& way, float along) const {
+        return way.line.At(along, way.HalfWidth() + kPavementWidth + DepthAt(Front(way, along)));
     }
+    float DepthAt(Vec3 point) const { return DistrictAt(point)["depth"].FloatOr(kDepth); }
+    /// Deeper buildings need longer corner wings, or their neighbours run into them.
+    float WingAt(Vec3 corner) const { return kCornerWing + DepthAt(corner) - kDepth; }
     bool TurnsCorner(const Way& way) const {
         const Way& next = site.streets.ways[way.rightTurn];
         return Angle(way.line.Heading(way.end), next.line.Heading(next.begin)) > kLeastCornerTurn;
@@ -46,7 +49,8 @@ private:
     }
 
     void AddCorner(const Way& way, const Way& next) {
-        const float from = way.end - kCornerWing, to = next.begin + kCornerWing;
+        const float wing = WingAt(Front(way, way.end));
+        const float from = way.end - wing, to = next.begin + wing;
         Path footprint{Front(way, from), Front(way, way.end), Front(next, next.begin), Front(next, to)};
         if (site.streets.junctions[way.to].ring > 0)
             footprint.insert(footprint.end(), {Back(next, to), Back(way, from)});

@@ -1,5 +1,6 @@
 #include "content/maps/maps.h"
 
+#include "content/maps/rides.h"
 #include "content/maps/sights.h"
 #include "content/maps/site.h"
 #include "platform/render/mesh_renderer.h"
@@ -61,6 +62,7 @@ Template TemplateOf(const std::string& name) {
         const Construction& world = ConstructionOf(name).Finished();
         world.site.scenery.Build(root);
         AddSights(root, world.site.plan);
+        AddRides(root, world.site.plan);
         AddPicture(root, world.site.plan.info.bounds, world.picture);
     }};
     for (std::size_t count = 1; count <= kStages.size(); ++count)

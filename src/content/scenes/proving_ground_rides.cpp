@@ -1,67 +1,19 @@
+#include "content/maps/decks.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/proving_ground_sites.h"
 #include "content/screens/panels.h"
 #include "content/shapes/mesh_builder.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/physics/terrain.h"
 #include "platform/render/mesh_renderer.h"
-#include "vehicle/body_movers.h"
 #include "vehicle/ground/terrain_ground_entity.h"
 #include "vehicle/ui/disappearing_text.h"
 
 namespace content::proving_ground {
 namespace {
 
-constexpr Color kSlate = Color::Hex(0x3A3F47), kYellow = Color::Hex(0xF2C230), kSoot = Color::Hex(0x24262B);
-constexpr float kDeck = 0.14f;  ///< metres, thick
-/// The decks sit in a pit, so that their tops stand this little above the road and a car rolls onto them.
-constexpr Vec3 kSunk{0, 0.03f - kDeck, 0};
 constexpr float kTurntableRadius = 7;
-constexpr Vec3 kShuttleSize{8, kDeck, 6}, kShuttleRun{40, 0, 0};
-
-/// A kinematic body that cars can stand on, drawn and shaped by one mesh each.
-Ref<Object> AddDeck(Object& parent, std::string name, Vec3 position, MeshPtr look) {
-    const Ref<Object> deck = parent.AddChild(std::move(name), position + kSunk);
-    AddMesh(*deck, std::move(look), MakeMaterial({.smoothness = 0.35f}));
-    deck->Add<Rigidbody>()->isKinematic = true;
-    return deck;
-}
-
-void AddTurntable(Object& parent) {
-    MeshBuilder look;
-    look.Tint(kSlate).Cone({}, {0, kDeck, 0}, kTurntableRadius + 0.3f, kTurntableRadius, 48);
-    look.Tint(kYellow).Around(kUp, 12, [&] {
-        look.Box({0, kDeck, kTurntableRadius - 0.6f}, {1.4f, 0.01f, 0.5f});
-        look.Tint(kMarking).Polygon(
-            {{-0.5f, kDeck + 0.01f, 3.4f}, {0, kDeck + 0.01f, 4.4f}, {0.5f, kDeck + 0.01f, 3.4f}});
-        look.Tint(kYellow);
-    });
-    const Ref<Object> table = AddDeck(parent, "Turntable", kTurntable, look.Finish());
-    table->Add<MeshCollider>(
-        MeshBuilder().Cone({}, {0, kDeck, 0}, kTurntableRadius + 0.3f, kTurntableRadius, 24).Finish(), true);
-    table->Add<Torvik::RotateRB>()->RotateVelocity = {0, 18, 0};
-}
-
-void AddShuttle(Object& parent) {
-    MeshBuilder rails;
-    rails.Tint(kSoot);
-    for (float z : {-2.f, 2.f}) rails.Box(kShuttle + kShuttleRun / 2.f + Vec3{0, 0.005f, z}, {52, 0.01f, 0.4f});
-    AddMesh(*parent.AddChild("Shuttle rails"), rails.Finish(), MakeMaterial({.depthBias = 2}))->castShadows = false;
-
-    MeshBuilder look;
-    look.Tint(kYellow).Box({0, kDeck / 2, 0}, kShuttleSize);
-    look.Tint(kSoot);
-    for (float x = -3.5f; x < 4; x += 1)
-        for (float z : {-2.8f, 2.8f}) look.Box({x, kDeck + 0.005f, z}, {0.5f, 0.01f, 0.4f}, Euler(0, 45, 0));
-    const Ref<Object> deck = AddDeck(parent, "Shuttle", kShuttle, look.Finish());
-    deck->Add<BoxCollider>(kShuttleSize, kUp * kDeck / 2.f);
-    const auto mover = deck->Add<Torvik::MoveRB>();
-    mover->StartPosition = kShuttle + kSunk;
-    mover->EndPosition = kShuttle + kSunk + kShuttleRun;
-    mover->Speed = 3;
-    mover->UseRBMovePosition = true;
-}
+constexpr Vec3 kShuttleRun{40, 0, 0};
 
 // The hill, in metres from its corner.
 constexpr float kHillSize = 160;
@@ -133,8 +85,8 @@ void AddSign(Object& parent, std::string_view text, Pose pose) {
 void AddRides(Object& parent) {
     AddApron(parent,
              {{kTurntable.x - 16, -1, kTurntable.z - 26}, {kShuttle.x + kShuttleRun.x + 12, 0, kTurntable.z + 26}});
-    AddTurntable(parent);
-    AddShuttle(parent);
+    AddTurntable(parent, kTurntable, kTurntableRadius, 18);
+    AddShuttle(parent, kShuttle, kShuttle + kShuttleRun, {6, 8}, 3);
     AddSign(parent, "Turntable · Shuttle", {kTurntable + Vec3{-12, 0, 0}, Euler(0, -90, 0)});
 }
 
