@@ -3,7 +3,6 @@
 namespace content {
 namespace {
 
-constexpr float kDepth = 15;       ///< of a building, metres
 constexpr float kCornerWing = 12;  ///< how far a corner building runs along each street
 constexpr float kLeastCornerTurn = 40;
 
@@ -29,7 +28,7 @@ public:
 private:
     static Vec3 Front(const Way& way, float along) { return way.line.At(along, way.HalfWidth() + kPavementWidth); }
     static Vec3 Back(const Way& way, float along) {
-        return way.line.At(along, way.HalfWidth() + kPavementWidth + kDepth);
+        return way.line.At(along, way.HalfWidth() + kPavementWidth + kLotDepth);
     }
     bool TurnsCorner(const Way& way) const {
         const Way& next = site.streets.ways[way.rightTurn];
@@ -55,10 +54,7 @@ private:
         Build(footprint, 3);
     }
 
-    DataNode DistrictAt(Vec3 point) const {
-        return std::ranges::min(districts, {},
-                                [&](const DataNode& each) { return Distance(GroundPoint(each["at"]), point); });
-    }
+    DataNode DistrictAt(Vec3 point) const { return site.plan.DistrictAt(point); }
 
     /// Never the look of the building before.
     const Facade& PickFacade(const DataNode& district) {
@@ -77,12 +73,13 @@ private:
         Building building{footprint, streetWalls, int(Lerp(storeys.x, storeys.y + 1, Square(site.random.Value()))),
                           PickFacade(district), high - low};
         if (site.random.Chance(district["pitched"].FloatOr(0))) building.tiles = site.random.Pick(tiles).Colour();
+        building.shops = district["shops"].BoolOr(true);
         Raise(site, building, shopfronts);
     }
 
     Site& site;
     const DataNode catalogue = DataNode::Load("maps/buildings.toml");
-    const std::vector<DataNode> districts = site.plan.file["districts"].Items(), tiles = catalogue["tiles"].Items();
+    const std::vector<DataNode> tiles = catalogue["tiles"].Items();
     const Shopfronts shopfronts;
     std::map<std::string, Facade> facades;
     std::string lastLook;
