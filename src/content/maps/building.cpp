@@ -44,13 +44,16 @@ public:
 
     void Raise() {
         const Path& plan = building.footprint;
-        const float eaves = AddStoreys(plan, building.storeys, kShopHeight);
+        const float ground = building.ground == GroundFloor::Homes ? kStoreyHeight : kShopHeight;
+        const float eaves = AddStoreys(plan, building.storeys, ground);
         for (int i = 0; i < std::ssize(plan); ++i) {
             const Wall wall = WallOf(plan, i);
-            if (i < building.streetWalls && building.shops)
+            if (i < building.streetWalls && building.ground == GroundFloor::Shops)
                 AddStreetFront(wall);
+            else if (i < building.streetWalls && building.ground == GroundFloor::Homes)
+                AddHomeFront(wall);
             else
-                AddWindows(wall, 0, 1, kShopHeight);
+                AddWindows(wall, 0, 1, ground);
         }
         if (building.tiles)
             AddPitchedRoof(eaves);
@@ -109,10 +112,42 @@ private:
             if (shop.awning) AddAwning(trim, (i + 0.04f) * width, width * 0.92f, shop.color);
         }
         trim.Tint(facade.trim).Box({wall.width / 2, kShopHeight + 0.1f, -0.1f}, {wall.width, 0.3f, 0.3f});
+        AddBalconies(trim, wall, kShopHeight + kStoreyHeight, std::min(building.storeys, 5) - 1);
+    }
+
+    /// A ground floor that is lived in: windows, a front door every few bays, and flowers on some sills.
+    void AddHomeFront(const Wall& wall) {
+        AddWindows(wall, 0, 1, kStoreyHeight);
+        MeshBuilder& trim = Mesh(Role::Trim);
+        const auto onTrim = trim.At(wall.frame);
+        const int bays = wall.Count(kBayWidth);
+        const int firstDoor = site.random.Range(0, std::min(bays, 2));
+        for (int bay = 0; bay < bays; ++bay) {
+            const float middle = (bay + 0.5f) * wall.width / bays;
+            if (bay % 3 == firstDoor % 3)
+                AddFrontDoor(trim, middle);
+            else if (site.random.Chance(0.4f))
+                trim.Tint(kFlowers).Box({middle, 0.62f, -0.18f}, {1.3f, 0.3f, 0.36f});
+        }
+        trim.Tint(facade.trim).Box({wall.width / 2, kStoreyHeight, -0.06f}, {wall.width, 0.2f, 0.12f});
+        AddBalconies(trim, wall, kStoreyHeight, std::min(building.storeys, 4));
+    }
+
+    /// In the frame of the wall, with its middle `middle` along it.
+    void AddFrontDoor(MeshBuilder& mesh, float middle) {
+        mesh.Tint(facade.accent).Box({middle, 1.15f, -0.04f}, {1.1f, 2.3f, 0.08f});
+        mesh.Tint(facade.trim);
+        for (float side : {-0.65f, 0.65f}) mesh.Box({middle + side, 1.2f, -0.1f}, {0.2f, 2.4f, 0.2f});
+        mesh.Box({middle, 2.5f, -0.35f}, {1.8f, 0.14f, 0.7f});
+        mesh.Tint(site.Tint("wall")).Box({middle, 0.1f, -0.45f}, {1.7f, 0.2f, 0.9f});
+    }
+
+    /// On `floors` storeys from the one at the height `first`.
+    void AddBalconies(MeshBuilder& trim, const Wall& wall, float first, int floors) {
         const int bays = wall.Count(kBayWidth);
         for (int bay = 1; facade.balconies && bay < bays - 1; bay += bays % 2 ? 2 : 3)
-            for (int storey = 1; storey < std::min(building.storeys, 5); ++storey)
-                AddBalcony(trim, {(bay + 0.5f) * wall.width / bays, kShopHeight + storey * kStoreyHeight, 0}, facade,
+            for (int storey = 0; storey < floors; ++storey)
+                AddBalcony(trim, {(bay + 0.5f) * wall.width / bays, first + storey * kStoreyHeight, 0}, facade,
                            site.random.Chance(0.35f));
     }
 

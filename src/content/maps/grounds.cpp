@@ -1,4 +1,4 @@
-#include "content/maps/site.h"
+#include "content/maps/building.h"
 
 namespace content {
 namespace {
@@ -59,9 +59,11 @@ void AddRamp(Site& site, const DataNode& ramp) {
     site.Chart({ground(a), ground(f), ground(e), ground(b)}, site.Tint("concrete").Shaded(0.8f));
 }
 
-void Scatter(Site& site, const Block& block, const DataNode& props, float spacing, const std::vector<Clearing>& clear) {
+/// Props strewn over a block, `margin` within its pavement.
+void Scatter(Site& site, const Block& block, const DataNode& props, float spacing, const std::vector<Clearing>& clear,
+             float margin = 2.5f) {
     const std::vector<DataNode> choice = props.Items();
-    const Block inner{.kerb = block.Inset(kPavementWidth + 2.5f)};
+    const Block inner{.kerb = block.Inset(kPavementWidth + margin)};
     Bounds box;
     for (Vec3 point : inner.kerb) box.Encapsulate(point);
     for (float z = box.min.z; z < box.max.z; z += spacing) {
@@ -99,6 +101,15 @@ void AddProps(Site& site, const DataNode& entry) {
     }
 }
 
+/// The open middle of a block that is built up along its streets, planted as its district's `gardens` say.
+void AddBackyards(Site& site, const Block& block) {
+    site.Cover(block.Inset(kPavementWidth), "yard");
+    Vec3 middle{};
+    for (Vec3 corner : block.kerb) middle += corner / float(block.kerb.size());
+    if (const DataNode gardens = site.plan.DistrictAt(middle)["gardens"])
+        Scatter(site, block, gardens["scatter"], gardens["spacing"].Float(3), {}, kLotDepth + 3);
+}
+
 }  // namespace
 
 void AddGrounds(Site& site) {
@@ -106,7 +117,7 @@ void AddGrounds(Site& site) {
         if (const auto grounds = site.plan.GroundsOf(block))
             LayOut(site, block, *grounds);
         else if (!block.outside)
-            site.Cover(block.Inset(kPavementWidth), "yard");
+            AddBackyards(site, block);
     }
     for (const DataNode& entry : site.plan.file["props"].Items()) AddProps(site, entry);
 }

@@ -3,9 +3,16 @@
 namespace content {
 namespace {
 
-constexpr float kDepth = 15;       ///< of a building, metres, unless its district says otherwise
 constexpr float kCornerWing = 12;  ///< how far a corner building runs along each street
 constexpr float kLeastCornerTurn = 40;
+
+GroundFloor GroundFloorOf(const DataNode& value) {
+    const std::string name = value.StringOr("shops");
+    if (name == "shops") return GroundFloor::Shops;
+    if (name == "homes") return GroundFloor::Homes;
+    if (name != "plain") value.Fail("is none of \"shops\", \"homes\" and \"plain\"");
+    return GroundFloor::Plain;
+}
 
 /// Divides the blocks' frontages into lots, and builds on each in the manner of its district.
 class Developer {
@@ -31,9 +38,9 @@ private:
     Vec3 Back(const Way& way, float along) const {
         return way.line.At(along, way.HalfWidth() + kPavementWidth + DepthAt(Front(way, along)));
     }
-    float DepthAt(Vec3 point) const { return DistrictAt(point)["depth"].FloatOr(kDepth); }
+    float DepthAt(Vec3 point) const { return DistrictAt(point)["depth"].FloatOr(kLotDepth); }
     /// Deeper buildings need longer corner wings, or their neighbours run into them.
-    float WingAt(Vec3 corner) const { return kCornerWing + DepthAt(corner) - kDepth; }
+    float WingAt(Vec3 corner) const { return kCornerWing + DepthAt(corner) - kLotDepth; }
     bool TurnsCorner(const Way& way) const {
         const Way& next = site.streets.ways[way.rightTurn];
         return Angle(way.line.Heading(way.end), next.line.Heading(next.begin)) > kLeastCornerTurn;
@@ -59,10 +66,7 @@ private:
         Build(footprint, 3);
     }
 
-    DataNode DistrictAt(Vec3 point) const {
-        return std::ranges::min(districts, {},
-                                [&](const DataNode& each) { return Distance(GroundPoint(each["at"]), point); });
-    }
+    DataNode DistrictAt(Vec3 point) const { return site.plan.DistrictAt(point); }
 
     /// Never the look of the building before.
     const Facade& PickFacade(const DataNode& district) {
@@ -81,12 +85,13 @@ private:
         Building building{footprint, streetWalls, int(Lerp(storeys.x, storeys.y + 1, Square(site.random.Value()))),
                           PickFacade(district), high - low};
         if (site.random.Chance(district["pitched"].FloatOr(0))) building.tiles = site.random.Pick(tiles).Colour();
+        building.ground = GroundFloorOf(district["ground"]);
         Raise(site, building, shopfronts);
     }
 
     Site& site;
     const DataNode catalogue = DataNode::Load("maps/buildings.toml");
-    const std::vector<DataNode> districts = site.plan.file["districts"].Items(), tiles = catalogue["tiles"].Items();
+    const std::vector<DataNode> tiles = catalogue["tiles"].Items();
     const Shopfronts shopfronts;
     std::map<std::string, Facade> facades;
     std::string lastLook;

@@ -74,6 +74,7 @@ Bounds BoundsOf(const Streets& streets) {
 
 MapPlan::MapPlan(DataNode description) : file(std::move(description)), streets(file) {
     info.environment = file["environment"].String();
+    info.haze = file["haze"].FloatOr(info.haze);
     info.bounds = BoundsOf(streets);
     info.roads = streets.graph;
     info.resets = ResetsOf(streets);
@@ -93,6 +94,11 @@ std::optional<DataNode> MapPlan::GroundsOf(const Block& block) const {
     for (const DataNode& grounds : file["grounds"].Items())
         if (!block.outside && block.Encloses(GroundPoint(grounds["at"]))) return grounds;
     return std::nullopt;
+}
+
+DataNode MapPlan::DistrictAt(Vec3 point) const {
+    return std::ranges::min(file["districts"].Items(), {},
+                            [&](const DataNode& each) { return Distance(GroundPoint(each["at"]), point); });
 }
 
 Vec3 MapPlan::OnPavement(const DataNode& entry) const {

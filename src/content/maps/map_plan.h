@@ -16,6 +16,8 @@ struct MapPlan {
 
     /// The entry of `grounds` that gives a block to something other than buildings, if there is one.
     std::optional<DataNode> GroundsOf(const Block& block) const;
+    /// The entry of `districts` nearest to a point, whose storeys and looks its buildings take.
+    DataNode DistrictAt(Vec3 point) const;
     /// An [x, z] entry, at the height of the pavement nearest to it.
     Vec3 OnPavement(const DataNode& entry) const;
 };

@@ -17,6 +17,7 @@ struct TaxiFare {
 struct MapInfo {
     std::string address;         ///< of the template, which belongs at the origin and holds no sky, zones or traffic
     std::string environment;     ///< for `AddEnvironment`
+    float haze = 0.15f;          ///< how far off the fog begins, as a share of the camera's far clip
     Bounds bounds;               ///< around all that can be driven on; square from above
     std::vector<Pose> spawns;    ///< ten, in a grid of two abreast behind the race's start
     std::vector<Pose> resets;    ///< along every road, both ways

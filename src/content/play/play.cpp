@@ -96,7 +96,7 @@ View<> AddTopBar(Play& play) {
 }
 
 Play AddOffice(const MapInfo& map, const ActionNames& names, Ref<PlayController> demo, Ref<Solvar_Demo> offline) {
-    AddEnvironment(*Object::Create("Sky"), map.environment);
+    AddEnvironment(*Object::Create("Sky"), map.environment)->fogStart = map.haze;
     Object& office = demo->Owner();
     const View<> hud = AddCanvas("HUD", 1);
     const Play play{map,
