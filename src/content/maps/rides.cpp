@@ -2,10 +2,15 @@
 
 #include "content/maps/decks.h"
 #include "content/vehicles/trailer.h"
+#include "platform/net/network_view.h"
 #include "platform/scene/loading.h"
 
 namespace content {
 namespace {
+
+/// The scene views of a world's trailers, in the order of its list; those below belong to the lobby, the chat and
+/// the race.
+constexpr int kFirstTrailerView = 101, kLastTrailerView = 999;
 
 void AddRide(Object& root, const MapPlan& plan, const DataNode& ride) {
     const float speed = ride["speed"].Float(0.1f);
@@ -21,9 +26,12 @@ void AddRide(Object& root, const MapPlan& plan, const DataNode& ride) {
 
 void AddRides(Object& root, const MapPlan& plan) {
     for (const DataNode& ride : plan.file["rides"].Items()) AddRide(root, plan, ride);
-    for (const DataNode& trailer : plan.file["trailers"].Items())
-        The<Library>().Instantiate(kTrailerAddress,
-                                   {plan.OnPavement(trailer["at"]), Euler(0, trailer["yaw"].FloatOr(0), 0)}, &root);
+    int viewId = kFirstTrailerView;
+    for (const DataNode& trailer : plan.file["trailers"].Items()) {
+        if (viewId > kLastTrailerView) trailer.Fail("is one trailer too many for the room to share");
+        const Pose pose{plan.OnPavement(trailer["at"]), Euler(0, trailer["yaw"].FloatOr(0), 0)};
+        The<Library>().Instantiate(kTrailerAddress, pose, &root)->Get<NetworkView>()->SetSceneViewId(viewId++);
+    }
 }
 
 }  // namespace content

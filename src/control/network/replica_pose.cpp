@@ -31,7 +31,10 @@ void ReplicaPose::Follow(Object& object, Rigidbody* body) const {
         position = object.Position() + (target - object.Position()) * share;
         rotation = Lerp(object.Rotation(), correctPlayerRot, share);
     }
-    if (body) {
+    if (body && body->isKinematic) {
+        body->MovePosition(position);
+        body->MoveRotation(rotation);
+    } else if (body) {
         body->SetPosition(position);
         body->SetRotation(rotation);
     } else {

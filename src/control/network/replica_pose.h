@@ -22,7 +22,8 @@ struct ReplicaPose {
     void Hold(const Object& object);
     /// Keeps a received pose, when all of it is finite; false, with a log line, when not.
     bool Take(Vec3 position, Quat rotation, Vec3 newVelocity);
-    /// One physics step toward the received pose, extrapolated by the received velocity.
+    /// One physics step toward the received pose, extrapolated by the received velocity. A kinematic body travels
+    /// there, pushing what it meets; any other is put there.
     void Follow(Object& object, Rigidbody* body) const;
 };
 

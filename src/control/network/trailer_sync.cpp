@@ -1,6 +1,8 @@
 #include "control/network/trailer_sync.h"
 
 #include "platform/physics/rigidbody.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/trailer_controller.h"
 
 void TrailerNimbra::Awake() { Owner().Get<NetworkView>()->Observe(this); }
 
@@ -23,6 +25,20 @@ void TrailerNimbra::OnSerializeView(NetworkStream& stream) {
 
 /// A trailer whose view has no number is shared with no one, and keeps to its own physics.
 void TrailerNimbra::FixedUpdate() {
-    const NetworkView& view = *Owner().Get<NetworkView>();
-    if (view.ViewId() && IsReplica(view)) Follow(Owner(), Owner().Get<Rigidbody>().Get());
+    NetworkView& view = *Owner().Get<NetworkView>();
+    if (!view.ViewId()) return;
+    if (HitchedHere()) view.RequestOwnership();
+    // One that no player has taken over stands where the scene built it, the same in every game, and is not sent.
+    view.synchronization = view.OwnerActor() ? ViewSynchronization::Unreliable : ViewSynchronization::Off;
+    const bool replica = IsReplica(view);
+    const Ref<Rigidbody> body = Owner().Get<Rigidbody>();
+    if (body && replica != held) body->isKinematic = held = replica;
+    if (replica) Follow(Owner(), body.Get());
+}
+
+bool TrailerNimbra::HitchedHere() const {
+    const Ref<Torvik::TrailerController> trailer = Owner().Get<Torvik::TrailerController>();
+    if (!trailer || !trailer->ConnectedToCar) return false;
+    const Ref<NetworkView> car = trailer->ConnectedToCar->Owner().GetInParent<NetworkView>();
+    return !car || car->IsMine();
 }

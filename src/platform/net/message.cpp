@@ -46,6 +46,7 @@ constexpr KindFields kKinds[] = {
     {MessageKind::Stream, kActor | kViewId | kNumber | kRecords},
     {MessageKind::Instantiate, kActor | kViewId | kNumber | kName | kPose},
     {MessageKind::Destroy, kActor | kViewId},
+    {MessageKind::TakeOver, kActor | kViewId},
     {MessageKind::Welcome, 0},
     {MessageKind::LobbyStats, kNumber | kCount},
     {MessageKind::LobbyJoined, 0},

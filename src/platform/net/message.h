@@ -28,6 +28,7 @@ enum class MessageKind : std::uint8_t {
     Stream,
     Instantiate,
     Destroy,
+    TakeOver,  ///< a client asks for a scene view; the server tells everyone who holds it now
     // From the server.
     Welcome = 40,
     LobbyStats,
@@ -59,6 +60,10 @@ struct Message {
     std::vector<RoomInfo> rooms;
     std::vector<RoomPlayer> players;
 };
+
+/// A view numbered 1..999 belongs to the scene; one numbered actor * 1000 + 1..999 to that actor.
+inline constexpr int kViewsPerActor = 1000;
+inline bool IsSceneView(int viewId) { return viewId >= 1 && viewId < kViewsPerActor; }
 
 /// The largest values that a decoded message may hold; anything larger is refused whole.
 struct MessageLimits {

@@ -12,7 +12,19 @@ bool NetworkView::IsMine() const {
     return ownerActor == 0 ? rooms.IsMasterClient() : ownerActor == rooms.LocalActor();
 }
 
-void NetworkView::SetSceneViewId(int id) { Assign(id, 0); }
+void NetworkView::SetSceneViewId(int id) {
+    const std::map<int, int>& holders = The<Rooms>().Client().sceneHolders;
+    const auto held = holders.find(id);
+    Assign(id, held != holders.end() ? held->second : 0);
+}
+
+void NetworkView::RequestOwnership() {
+    Rooms& rooms = The<Rooms>();
+    if (!rooms.InRoom() || !IsSceneView(viewId) || ownerActor == rooms.LocalActor()) return;
+    ownerActor = rooms.LocalActor();
+    rooms.Client().sceneHolders[viewId] = ownerActor;
+    rooms.Client().Send({.kind = MessageKind::TakeOver, .viewId = viewId});
+}
 
 void NetworkView::Observe(Ref<Component> component) {
     for (const auto& each : observedComponents)

@@ -65,8 +65,12 @@ public:
     /// Whether this client owns the object. Outside a room it owns everything; a scene's object belongs to the
     /// master client.
     bool IsMine() const;
-    /// For a scene's object, from 1 to 999.
+    /// For a scene's object, from 1 to 999. It keeps the player who has taken it over in this room, if any.
     void SetSceneViewId(int id);
+    /// Makes a scene's object this player's: from now on he alone streams and calls it, on every client, until he
+    /// leaves the room and it returns to the scene. It counts as his at once; the server tells the others. Nothing
+    /// happens outside a room, or for a view that is not the scene's.
+    void RequestOwnership();
 
     ViewSynchronization synchronization = ViewSynchronization::Unreliable;
     /// Their streams follow one another in this order; each must be an `INetworkObserved`.

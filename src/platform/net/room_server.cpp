@@ -114,6 +114,7 @@ RoomServer::Handler RoomServer::HandlerOf(MessageKind kind) {
         {MessageKind::Stream, &RoomServer::Stream},
         {MessageKind::Instantiate, &RoomServer::Instantiate},
         {MessageKind::Destroy, &RoomServer::Destroy},
+        {MessageKind::TakeOver, &RoomServer::TakeOver},
     };
     return std::ranges::find(kHandlers, kind, &KindHandler::kind)->handler;
 }

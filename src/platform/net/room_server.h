@@ -65,9 +65,13 @@ private:
         int nextActor = 1;
         int nextListed = 0;
         std::vector<Instance> cache;
+        std::map<int, int> holders;  ///< scene views that a player has taken over, to that player
         int Master() const { return players.empty() ? 0 : players.front()->actor; }
         bool Listed() const;
         RoomInfo Info() const;
+        /// Who alone may call and stream the view: 0 for a scene view that no player holds, which anyone may call
+        /// and the master streams; -1 for a number that is no one's.
+        int Holder(int viewId) const;
     };
     using Handler = void (RoomServer::*)(Peer&, Message&);
 
@@ -106,12 +110,14 @@ private:
     void Stream(Peer& peer, Message& message);
     void Instantiate(Peer& peer, Message& message);
     void Destroy(Peer& peer, Message& message);
+    void TakeOver(Peer& peer, Message& message);
     void DestroyPlayerObjects(Peer& peer, Message& message);
     void CloseConnection(Peer& peer, Message& message);
     Room* RoomOf(const Peer& peer);
     Peer* PlayerIn(Room& room, int actor);
-    static bool MaySend(const Peer& peer, int viewId);
     void DestroyObjectsOf(Room& room, int actor);
+    /// Hands the scene views that the player holds back to the scene, telling the room.
+    void GiveBackViewsOf(Room& room, int actor);
     void ToRoom(Room& room, const Message& message, const Peer* except, bool reliable = true);
 
     _ENetHost* host = nullptr;

@@ -4,9 +4,6 @@
 namespace platform {
 namespace {
 
-constexpr int kViewsPerActor = 1000;  ///< an instance's view is numbered actor * 1000 + 1..999
-
-bool IsSceneView(int viewId) { return viewId >= 1 && viewId < kViewsPerActor; }
 int OwnerOf(int viewId) { return viewId / kViewsPerActor; }
 
 }  // namespace
@@ -21,8 +18,10 @@ RoomServer::Peer* RoomServer::PlayerIn(Room& room, int actor) {
     return found != room.players.end() ? *found : nullptr;
 }
 
-bool RoomServer::MaySend(const Peer& peer, int viewId) {
-    return IsSceneView(viewId) || (viewId > 0 && OwnerOf(viewId) == peer.actor);
+int RoomServer::Room::Holder(int viewId) const {
+    if (!IsSceneView(viewId)) return viewId > 0 ? OwnerOf(viewId) : -1;
+    const auto held = holders.find(viewId);
+    return held != holders.end() ? held->second : 0;
 }
 
 void RoomServer::ToRoom(Room& room, const Message& message, const Peer* except, bool reliable) {
@@ -34,7 +33,8 @@ void RoomServer::Rpc(Peer& peer, Message& message) {
     Room* room = RoomOf(peer);
     if (!room) return Drop(peer, "a call outside a room");
     if (message.name.empty()) return Drop(peer, "a call without a name");
-    if (!MaySend(peer, message.viewId)) return Drop(peer, "a call on another player's object");
+    if (const int holder = room->Holder(message.viewId); holder != 0 && holder != peer.actor)
+        return Drop(peer, "a call on another player's object");
     message.actor = peer.actor;
     if (message.number == 0) return ToRoom(*room, message, &peer);
     Peer* target = PlayerIn(*room, message.number);
@@ -45,9 +45,8 @@ void RoomServer::Rpc(Peer& peer, Message& message) {
 void RoomServer::Stream(Peer& peer, Message& message) {
     Room* room = RoomOf(peer);
     if (!room) return Drop(peer, "a stream outside a room");
-    const bool owner = IsSceneView(message.viewId) ? room->Master() == peer.actor
-                                                   : message.viewId > 0 && OwnerOf(message.viewId) == peer.actor;
-    if (!owner) return Drop(peer, "a stream of another player's object");
+    const int holder = room->Holder(message.viewId);
+    if ((holder == 0 ? room->Master() : holder) != peer.actor) return Drop(peer, "a stream of another player's object");
     message.actor = peer.actor;
     ToRoom(*room, message, &peer, message.number != 0);
 }
@@ -77,6 +76,16 @@ void RoomServer::Destroy(Peer& peer, Message& message) {
     ToRoom(*room, message, &peer);
 }
 
+/// The latest request wins: a view passes from player to player as each takes it over.
+void RoomServer::TakeOver(Peer& peer, Message& message) {
+    Room* room = RoomOf(peer);
+    if (!room) return Drop(peer, "taking over a view outside a room");
+    if (!IsSceneView(message.viewId)) return Drop(peer, "taking over a view that is not the scene's");
+    room->holders[message.viewId] = peer.actor;
+    message.actor = peer.actor;
+    ToRoom(*room, message, nullptr);
+}
+
 void RoomServer::DestroyPlayerObjects(Peer& peer, Message& message) {
     Room* room = RoomOf(peer);
     if (!room || room->Master() != peer.actor) return Drop(peer, "destroying a player's objects but not the master");
@@ -96,6 +105,12 @@ void RoomServer::DestroyObjectsOf(Room& room, int actor) {
         if (each.owner == actor)
             ToRoom(room, {.kind = MessageKind::Destroy, .actor = actor, .viewId = each.viewId}, nullptr);
     std::erase_if(room.cache, [&](const Instance& each) { return each.owner == actor; });
+}
+
+void RoomServer::GiveBackViewsOf(Room& room, int actor) {
+    for (const auto& [viewId, holder] : room.holders)
+        if (holder == actor) ToRoom(room, {.kind = MessageKind::TakeOver, .viewId = viewId}, nullptr);
+    std::erase_if(room.holders, [&](const auto& each) { return each.second == actor; });
 }
 
 }  // namespace platform

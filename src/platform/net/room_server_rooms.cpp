@@ -82,6 +82,8 @@ void RoomServer::Enter(Peer& peer, Room& room, bool created) {
     for (const Peer* each : room.players) joined.players.push_back({each->actor, each->nickName});
     SendMessage(peer.link, joined);
     for (const Instance& each : room.cache) SendMessage(peer.link, each.creation);
+    for (const auto& [viewId, holder] : room.holders)
+        SendMessage(peer.link, {.kind = MessageKind::TakeOver, .actor = holder, .viewId = viewId});
     ToRoom(room, {.kind = MessageKind::PlayerEntered, .actor = peer.actor, .name = peer.nickName}, &peer);
     Changed(room);
 }
@@ -92,6 +94,7 @@ void RoomServer::Exit(Peer& peer) {
     const int master = room->Master();
     std::erase(room->players, &peer);
     DestroyObjectsOf(*room, peer.actor);
+    GiveBackViewsOf(*room, peer.actor);
     ToRoom(*room, {.kind = MessageKind::PlayerLeft, .actor = peer.actor}, nullptr);
     if (room->Master() != master && room->Master() != 0)
         ToRoom(*room, {.kind = MessageKind::MasterSwitched, .actor = room->Master()}, nullptr);

@@ -9,8 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr int kViewsPerActor = 1000;
-
 std::vector<Region> LoadRegions() {
     std::vector<Region> regions;
     for (const DataNode& each : Config()["rooms"]["regions"].Items())

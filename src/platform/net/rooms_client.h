@@ -39,6 +39,7 @@ public:
     std::vector<Ref<RoomsCallbacks>> listeners;
     std::vector<Ref<NetworkView>> views;
     std::map<int, Ref<Object>> instances;  ///< by view number, of those made through the service
+    std::map<int, int> sceneHolders;       ///< scene views that a player has taken over, to that player
     int nextInstance = 1;
     bool newsHeld = false;  ///< until a loading scene is active
 
@@ -88,6 +89,7 @@ private:
     void Stream(const Message& message);
     void Instantiate(const Message& message);
     void Destroy(const Message& message);
+    void TakeOver(const Message& message);
     void MarkMaster();
 
     _ENetHost* host = nullptr;

@@ -27,6 +27,7 @@ RoomsClient::Receiver RoomsClient::ReceiverOf(MessageKind kind) {
         {MessageKind::Stream, &RoomsClient::Stream},
         {MessageKind::Instantiate, &RoomsClient::Instantiate},
         {MessageKind::Destroy, &RoomsClient::Destroy},
+        {MessageKind::TakeOver, &RoomsClient::TakeOver},
     };
     return std::ranges::find(kReceivers, kind, &KindReceiver::kind)->receiver;
 }
@@ -115,6 +116,8 @@ void RoomsClient::ForgetRoom() {
     for (const auto& [id, instance] : std::map(instances))
         if (instance) instance->Destroy();
     instances.clear();
+    for (const auto& [viewId, holder] : std::exchange(sceneHolders, {}))
+        if (NetworkView* view = FindView(viewId)) view->Assign(viewId, 0);
     roomName.clear(), roomProperties.clear(), players.clear();
     roomMaxPlayers = 0, localActor = 0, masterActor = 0;
 }

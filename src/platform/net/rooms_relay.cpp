@@ -47,6 +47,18 @@ void RoomsClient::Destroy(const Message& message) {
     instances.erase(found);
 }
 
+/// A view that its holder's game builds only later takes its holder from `sceneHolders`.
+void RoomsClient::TakeOver(const Message& message) {
+    if (state != ClientState::InRoom) return;
+    if (!IsSceneView(message.viewId) || (message.actor != 0 && !Player(message.actor)))
+        return LogWarning("Dropped a take-over of view {} by player {}", message.viewId, message.actor);
+    if (message.actor == 0)
+        sceneHolders.erase(message.viewId);
+    else
+        sceneHolders[message.viewId] = message.actor;
+    if (NetworkView* view = FindView(message.viewId)) view->Assign(message.viewId, message.actor);
+}
+
 Ref<Object> RoomsClient::MakeInstance(const std::string& address, Pose pose, int viewId, int owner) {
     Ref<Object> instance;
     Build([&] {

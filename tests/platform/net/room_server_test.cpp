@@ -116,6 +116,50 @@ TEST_F(RoomServerTest, ALateJoinerGetsTheCachedInstancesAndALeaverTakesHisAlong)
     EXPECT_EQ(destroyed->viewId, 1002);
 }
 
+TEST_F(RoomServerTest, APlayerWhoTakesOverASceneViewAloneStreamsAndCallsItUntilHeLeaves) {
+    RoomPeer master(server.Port(), "master"), other(server.Port(), "other");
+    auto taker = std::make_unique<RoomPeer>(server.Port(), "taker");
+    Enter(master, "city"), Enter(other, "city"), Enter(*taker, "city");
+    taker->Send({.kind = MessageKind::TakeOver, .viewId = 1001});  // not the scene's to give
+    taker->Send({.kind = MessageKind::TakeOver, .actor = 1, .viewId = 101});
+    for (RoomPeer* each : {&master, &other, taker.get()}) {
+        const auto granted = each->Await(MessageKind::TakeOver);
+        ASSERT_TRUE(granted);
+        EXPECT_EQ(granted->viewId, 101);
+        EXPECT_EQ(granted->actor, 3);
+        EXPECT_FALSE(each->Hears(MessageKind::TakeOver));
+    }
+    struct Case {
+        RoomPeer* from;
+        MessageKind kind;
+        bool relayed;
+    };
+    for (auto [from, kind, relayed] : {Case{&master, MessageKind::Stream, false},
+                                       {&other, MessageKind::Rpc, false},
+                                       {taker.get(), MessageKind::Stream, true},
+                                       {taker.get(), MessageKind::Rpc, true}}) {
+        SCOPED_TRACE(from == &master ? "master" : from == &other ? "other" : "taker");
+        from->Send({.kind = kind, .viewId = 101, .name = "Hear", .records = {{1.f}}});
+        RoomPeer& to = from == &other ? master : other;
+        EXPECT_EQ(to.Hears(kind), relayed);
+    }
+
+    RoomPeer late(server.Port(), "late");
+    Enter(late, "city");
+    const auto told = late.Await(MessageKind::TakeOver);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->actor, 3);
+    taker.reset();
+    for (RoomPeer* each : {&master, &other, &late}) {
+        const auto returned = each->Await(MessageKind::TakeOver);
+        ASSERT_TRUE(returned);
+        EXPECT_EQ(returned->viewId, 101);
+        EXPECT_EQ(returned->actor, 0);
+    }
+    master.Send({.kind = MessageKind::Stream, .viewId = 101, .records = {{1.f}}});
+    EXPECT_TRUE(other.Hears(MessageKind::Stream));
+}
+
 TEST_F(RoomServerTest, OnlyTheMasterMayCloseAConnection) {
     RoomPeer master(server.Port(), "master"), other(server.Port(), "other");
     Enter(master, "city"), Enter(other, "city");
