@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "platform/kits/solvar_prefs.h"
@@ -210,20 +211,25 @@ TEST_F(RoomLifecycle, ThroughALossySlowLinkPlayersChatAndSeeEachOtherDriveSmooth
     EXPECT_TRUE(Together(
         *ayla, *bora, [&] { return bora->Widget("chatUst")["text"] == "Ayla: selam"; }, 3));
 
-    std::vector<Vec3> seen;
+    // Both games keep to the wall clock, so a sample is timed by it: a busy machine may make one wait longer.
+    std::vector<std::pair<Vec3, double>> seen;
+    const auto now = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()); };
     std::thread driving([&] { ayla->Hold("w", 4); });
     for (int sample = 0; sample < 40; ++sample) {
         bora->Wait(0.1f);
-        seen.push_back(ToVec3(TheirCar(*bora)["position"]));
+        seen.emplace_back(ToVec3(TheirCar(*bora)["position"]), now().count());
     }
     driving.join();
-    EXPECT_GT(Distance(seen.front(), seen.back()), 10);
-    // A car gains at most a few m/s in a second, so its steps from one tenth of a second to the next differ by a few
-    // centimetres; a copy that jumps makes one step far longer or shorter than the one before.
+    EXPECT_GT(Distance(seen.front().first, seen.back().first), 10);
+    // A car gains at most a few m/s in a second, so its speed from one tenth of a second to the next changes by a
+    // few m/s; a copy that jumps makes one step far faster or slower than the one before.
+    const auto speed = [&](std::size_t i) {
+        return Distance(seen[i - 1].first, seen[i].first) / std::max(seen[i].second - seen[i - 1].second, 0.01);
+    };
     float roughest = 0;
     for (std::size_t i = 2; i < seen.size(); ++i)
-        roughest = std::max(roughest, std::abs(Distance(seen[i - 1], seen[i]) - Distance(seen[i - 2], seen[i - 1])));
-    EXPECT_LT(roughest, 0.5f);
+        roughest = std::max<float>(roughest, std::abs(speed(i) - speed(i - 1)));
+    EXPECT_LT(roughest, 5);  // m/s, where a jump of half a metre in a tenth of a second makes 5
     EXPECT_GT(link.Lost(), 0);
 }
 

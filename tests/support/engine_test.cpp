@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/room_peer.h"
+
 TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "brelon-XXXXXX") {
     if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
 }
@@ -18,7 +20,7 @@ std::string TemporaryFolder::Write(const std::string& name, std::string_view con
     return file;
 }
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest() : roomsAddress(fmt::format("127.0.0.1:{}", FreeLoopbackPort())) {
     SetLogListener([this](LogLevel level, std::string_view text) { log.emplace_back(level, text); });
     Restart();
 }
@@ -42,7 +44,7 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
 }
 
 void EngineTest::Restart(bool mobile) {
-    engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .mobile = mobile});
+    engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .mobile = mobile, .roomsAddress = roomsAddress});
 }
 
 std::size_t EngineTest::TakeLog(std::string_view text) {

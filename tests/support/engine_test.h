@@ -40,6 +40,8 @@ protected:
     std::size_t TakeLog(std::string_view text);
 
     TemporaryFolder dataFolder;
+    /// A region of this test's own, so that an online scene meets no other test's players.
+    const std::string roomsAddress;
     std::optional<Engine> engine;
 
 private:

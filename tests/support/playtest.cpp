@@ -1,5 +1,9 @@
 #include "support/playtest.h"
 
+#include <algorithm>
+
+#include "support/room_peer.h"
+
 namespace {
 
 constexpr float kPollSeconds = 0.1f;
@@ -13,6 +17,9 @@ Json FirstWhere(const Json& items, const char* field, const Json& value) {
 }  // namespace
 
 Playtest::Playtest(std::initializer_list<std::string> flags) : flags(flags) {
+    // Without a region of its own, the game meets no other test's players.
+    if (std::ranges::find(this->flags, "--rooms") == this->flags.end())
+        this->flags.insert(this->flags.end(), {"--rooms", fmt::format("127.0.0.1:{}", FreeLoopbackPort())});
     Start();
     Run("pref mevcut_Dil string en");
 }

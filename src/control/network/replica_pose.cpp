@@ -4,6 +4,7 @@
 #include "platform/physics/rigidbody.h"
 
 void ReplicaPose::Hold(const Object& object) {
+    if (heard) return;
     correctPlayerPos = object.Position();
     correctPlayerRot = object.Rotation();
 }
@@ -19,6 +20,7 @@ bool ReplicaPose::Take(Vec3 position, Quat rotation, Vec3 newVelocity) {
     correctPlayerRot = glm::normalize(rotation);
     velocity = newVelocity;
     updateTime = static_cast<float>(Time().now);
+    heard = true;
     return true;
 }
 

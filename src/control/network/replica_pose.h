@@ -17,8 +17,10 @@ struct ReplicaPose {
     Quat correctPlayerRot{};
     Vec3 velocity{};
     float updateTime = 0;  ///< game seconds of the last receipt
+    bool heard = false;    ///< a pose has been received
 
-    /// Takes the object's own pose, so that a replica that has heard nothing stays where it was made.
+    /// Takes the object's own pose, so that a replica that has heard nothing stays where it was made. What it has
+    /// heard already, perhaps in the frame that made it, stands.
     void Hold(const Object& object);
     /// Keeps a received pose, when all of it is finite; false, with a log line, when not.
     bool Take(Vec3 position, Quat rotation, Vec3 newVelocity);

@@ -33,7 +33,7 @@ void Solvar_NimbraNetwork::TakeController() {
     rigid = Owner().Get<Rigidbody>();
     NetworkView& view = *Owner().Get<NetworkView>();
     view.synchronization = ViewSynchronization::Unreliable;
-    GetValues();
+    if (!pose.heard) GetValues();  // a replica keeps what its owner has already sent
     Owner().name += std::to_string(view.ViewId());
 }
 
