@@ -84,11 +84,14 @@ TEST_F(InTheOnlineCity, TheSecondPlayerSeesTheFirstsCarDriveAwayInItsPaintAndPar
     EXPECT_TRUE(second->WaitUntil([&] { return Distance(ToVec3(theirs()["position"]), parked) > 5; }, 3));
 }
 
-TEST_F(InTheOnlineCity, TheHillTownPutsTheCarAtItsFirstSpawnPoint) {
-    const auto game = Arrive(0, {}, "Brasil_Online");
-    game->Click("Spawn");
-    game->Wait(2.5f);
-    EXPECT_LT(Distance(Car(*game), content::MapNamed("Brasil").spawns[0].position), 1.5f);
+TEST_F(InTheOnlineCity, TheOtherWorldsPutTheCarAtTheirFirstSpawnPoint) {
+    for (const char* world : {"Brasil", "Dag_Yolu"}) {
+        SCOPED_TRACE(world);
+        const auto game = Arrive(0, {}, fmt::format("{}_Online", world));
+        game->Click("Spawn");
+        game->Wait(2.5f);
+        EXPECT_LT(Distance(Car(*game), content::MapNamed(world).spawns[0].position), 1.5f);
+    }
 }
 
 }  // namespace

@@ -53,15 +53,18 @@ TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
     EXPECT_EQ(joiner.Widget("chatUst")["text"], "Ayla: <b>selam</b>");
 }
 
-TEST(OnlineLobby, ARoomCanBeMadeOnTheHillTown) {
-    const RoomServer server;
-    Playtest maker{"--no-render", "--rooms", server.address};
-    EnterLobby(maker, "Ayla");
-    maker.Click("multiplayer_1");
-    maker.Click("Multi_Maplar(2)");
-    maker("type roomName_Input Tepe");
-    maker.Click("CreateRoom");
-    EXPECT_TRUE(maker.WaitUntil([&] { return maker.Scene() == "Brasil_Online"; }, 10));
+TEST(OnlineLobby, ARoomCanBeMadeOnEachOpenWorld) {
+    for (const auto& [index, scene] : {std::pair{2, "Brasil_Online"}, {3, "Dag_Yolu_Online"}}) {
+        SCOPED_TRACE(scene);
+        const RoomServer server;
+        Playtest maker{"--no-render", "--rooms", server.address};
+        EnterLobby(maker, "Ayla");
+        maker.Click("multiplayer_1");
+        maker.Click(fmt::format("Multi_Maplar({})", index));
+        maker("type roomName_Input Tepe");
+        maker.Click("CreateRoom");
+        EXPECT_TRUE(maker.WaitUntil([&] { return maker.Scene() == scene; }, 10));
+    }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void AddMaps(const Garage& garage) {
     garage.menu->single_ = maps.root;
     const View<> tiles = AddRow(maps.body, kModeTile.y);
     for (const auto& [title, icon, scene] :
-         {std::tuple{"City", "location_city", 5}, {"Hill town", "holiday_village", 6}})
+         {std::tuple{"City", "location_city", 5}, {"Hill town", "holiday_village", 6}, {"Mountain pass", "terrain", 7}})
         AddTile(tiles, title, icon, kModeTile)
             .Flex()
             .Calls("Single_Maplar", garage.menu, &sahnege::Single_Maplar, scene);

@@ -7,11 +7,6 @@ namespace {
 constexpr float kCell = 12, kReach = 300;  ///< metres: the grid, and how far it goes beyond the map's bounds
 constexpr float kVerge = 24, kBlend = 85;  ///< from a road's centre: level with it, and free of it
 
-struct Hill {
-    Vec3 top;
-    float radius;
-};
-
 struct Sample {
     Vec3 point;  ///< under water, on the bed
     float roadGap = 0;
@@ -29,8 +24,6 @@ public:
           area(site.plan.info.bounds.Grown(kReach)),
           count(int(area.Size().x / kCell) + 1),
           samples(count * count) {
-        for (const DataNode& hill : land["hills"].Items())
-            hills.push_back({hill["top"].Vector3(), hill["radius"].Float(1)});
         ParallelFor(count, [&](int z) {
             for (int x = 0; x < count; ++x) samples[z * count + x] = Survey(area.min + Vec3{x, 0, z} * kCell);
         });
@@ -47,18 +40,11 @@ private:
     }
     Vec3 Surface(int x, int z) const { return glm::max(At(x, z).point, Vec3{-kInfinity, sea, -kInfinity}); }
 
-    float NaturalHeight(Vec3 point) const {
-        float height = 0;
-        for (const Hill& hill : hills)
-            height += hill.top.y * SmoothStep(1, 0, Length(ProjectOnPlane(point - hill.top, kUp)) / hill.radius);
-        return height * (0.7f + 0.6f * PerlinNoise(point.x / 90, point.z / 90));
-    }
-
     Sample Survey(Vec3 point) const {
         const RoadGraph::Place road = site.streets.graph.Nearest({point.x, 0, point.z});
         const Vec3 centre = site.streets.graph.links[road.link].line.At(road.along);
         const float gap = Length(ProjectOnPlane(point - centre, kUp));
-        point.y = SmoothStep(centre.y - 0.3f, NaturalHeight(point), InverseLerp(kVerge, kBlend, gap));
+        point.y = SmoothStep(centre.y - 0.3f, relief.HeightAt(point), InverseLerp(kVerge, kBlend, gap));
         return {point, gap, site.streets.Outside().Encloses(point)};
     }
 
@@ -103,7 +89,7 @@ private:
     const Bounds area;
     const int count;
     std::vector<Sample> samples;
-    std::vector<Hill> hills;
+    const Relief relief{land};
     const std::vector<DataNode> woods = land["woods"].Items();
     const Color grass = site.Tint("grass"), sand = site.Tint("sand");
     const Color shallows = site.Tint("shallows"), deep = site.Tint("deep");

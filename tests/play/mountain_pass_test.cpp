@@ -1,0 +1,123 @@
+#include "content/shapes/outline.h"
+#include "support/world_visit.h"
+
+namespace {
+
+class OnTheMountainPass : public WorldVisit {
+protected:
+    OnTheMountainPass() : WorldVisit("Dag_Yolu") {}
+
+    int Money() { return game->Pref("TotalMoney"); }
+
+    /// Steers with the gamepad along a line at about `speed` m/s, until the car is within `reach` of its end, seen
+    /// from above.
+    bool Follow(const Track& line, float reach, float seconds, float speed = 8) {
+        const bool arrived = game->WaitUntil(
+            [&] {
+                const Json car = game->PlayerVehicle();
+                const Vec3 at = ToVec3(car["position"]);
+                const Vec3 aim = line.At(std::min(line.Nearest(at) + 9, line.Length())) - at;
+                const float turn = Wrap(YawOf(aim) - float(car["yaw"]) + 180, 360) - 180;
+                (*game)("pad leftStick/x {}", Clamp(turn / 25, -1, 1));
+                (*game)("pad rightTrigger {}", car["speed"] < speed ? 0.6 : 0);
+                (*game)("pad leftTrigger {}", car["speed"] > speed + 2 ? 0.5 : 0);
+                return Length(ProjectOnPlane(at - line.At(line.Length()), kUp)) < reach;
+            },
+            seconds);
+        for (const char* control : {"rightTrigger", "leftTrigger", "leftStick/x"}) (*game)("pad {} 0", control);
+        return arrived;
+    }
+    static float YawOf(Vec3 direction) { return content::YawOf(direction); }
+
+    /// The way up the hairpins, in its kerbside lane, as far as the first hairpin and out of it.
+    Track Climb() const {
+        const Vec3 hairpin = plan.file["points"]["q4"].Vector3();
+        const content::Way& pass = plan.streets.ways[2 * plan.streets.graph.Nearest(hairpin).link];
+        return Track(pass.line.Between(pass.begin, pass.line.Nearest(hairpin) + 40, pass.OuterLane()));
+    }
+    float RoadHeightNear(Vec3 point) const {
+        const RoadGraph::Place road = plan.streets.graph.Nearest(point);
+        return plan.streets.graph.links[road.link].line.At(road.along).y;
+    }
+    /// A ground's painted track, `surface`, from its first point onwards, smoothed as it is painted.
+    Track TrackOf(std::string_view surface) const {
+        for (const DataNode& ground : plan.file["grounds"].Items())
+            for (const DataNode& track : ground["tracks"].Items())
+                if (track["surface"].String() == surface) {
+                    content::Path line;
+                    for (const DataNode& point : track["through"].Items()) line.push_back(content::GroundPoint(point));
+                    return Track(content::Spline(line, 8));
+                }
+        throw std::runtime_error("no such track");
+    }
+    /// Starts on a painted track, facing along it, on the land.
+    void PlaceOn(const Track& track) {
+        const Pose start = track.PoseAt(14);
+        (*game)("place {} {} {} {}", start.position.x, RoadHeightNear(start.position) + 1.5f, start.position.z,
+                EulerAngles(start.rotation).y);
+        game->Wait(2);
+    }
+};
+
+TEST_F(OnTheMountainPass, TheGaragesMapListOpensIt) {
+    game.reset(new Playtest{});
+    game->Click("Drive");
+    game->Click("SingleGir");
+    game->Click("SingleGir");
+    game->Wait(1.2f);
+    game->Click("Single_Maplar(7)");
+    game->Wait(7);
+    EXPECT_EQ(game->Scene(), "Dag_Yolu");
+    EXPECT_LT(Distance(Car(), plan.info.spawns[0].position), 1.5f);
+}
+
+TEST_F(OnTheMountainPass, ACarClimbsTheHairpinsAndFeelsTheGravelAndTheMud) {
+    Enter(0);
+    const Track climb = Climb();
+    Place(climb.PoseAt(0));
+    EXPECT_TRUE(Follow(climb, 12, 90)) << fmt::format("{} {} {}", Car().x, Car().y, Car().z);
+    EXPECT_GT(Car().y, climb.At(0).y + 8);
+    EXPECT_GT(game->PlayerVehicle()["up"], 0.9);
+
+    struct Case {
+        const char* track;
+        const char* ground;
+    };
+    for (auto [track, ground] : {Case{"gravel", "Gravel"}, {"mud", "Dirt"}}) {
+        SCOPED_TRACE(track);
+        Enter(0);
+        const Track painted = TrackOf(track);
+        PlaceOn(painted);
+        EXPECT_TRUE(Follow(Track(painted.Between(14, 36)), 5, 25, 5));
+        const Json rolling = game->PlayerVehicle();
+        EXPECT_EQ(rolling["ground"], ground);
+        EXPECT_GT(rolling["up"], 0.9);
+    }
+}
+
+TEST_F(OnTheMountainPass, TheLongTruckIsOfferedALoadAndDrivesIntoEachYard) {
+    Enter(28);
+    const int before = Money();
+    for (int job : {0, 1}) {
+        SCOPED_TRACE(job);
+        Place(plan.info.depot);
+        if (job == 1) game->Click("YeniGorevAl");
+        game->Click(job == 0 ? "kabulEt(0)" : "YeniGorevKabulEt(0)");
+        game->Wait(5.2f);
+        // From the lane beside the yard, in through its gate.
+        const Pose yard = plan.info.dropOffs[job];
+        const RoadGraph::Place road = plan.streets.graph.Nearest(yard.position);
+        const content::Way& way = plan.streets.ways[2 * road.link];
+        const float side = Dot(yard.position - way.line.At(road.along), Cross(kUp, way.line.Heading(road.along)));
+        const Pose lane = way.line.PoseAt(road.along - 30, side > 0 ? way.OuterLane() : -way.OuterLane());
+        Place(lane);
+        EXPECT_TRUE(
+            Follow(Track({lane.position, way.line.At(road.along - 8, side > 0 ? 3 : -3), yard.position}), 6, 40))
+            << fmt::format("{} {} {}", Car().x, Car().y, Car().z);
+        game->Wait(1);
+        EXPECT_EQ(Money(), before + 5000 * (job + 1));
+        game->Click("Thanks");
+    }
+}
+
+}  // namespace
