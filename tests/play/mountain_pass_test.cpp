@@ -9,9 +9,8 @@ protected:
 
     int Money() { return game->Pref("TotalMoney"); }
 
-    /// Steers with the gamepad along a line at about `speed` m/s, until the car is within `reach` of its end, seen
-    /// from above.
-    bool Follow(const Track& line, float reach, float seconds, float speed = 8) {
+    /// Steers with the gamepad along a line at about `speed` m/s, until `done`.
+    bool Follow(const Track& line, float seconds, float speed, const std::function<bool()>& done) {
         const bool arrived = game->WaitUntil(
             [&] {
                 const Json car = game->PlayerVehicle();
@@ -21,11 +20,15 @@ protected:
                 (*game)("pad leftStick/x {}", Clamp(turn / 25, -1, 1));
                 (*game)("pad rightTrigger {}", car["speed"] < speed ? 0.6 : 0);
                 (*game)("pad leftTrigger {}", car["speed"] > speed + 2 ? 0.5 : 0);
-                return Length(ProjectOnPlane(at - line.At(line.Length()), kUp)) < reach;
+                return done();
             },
             seconds);
         for (const char* control : {"rightTrigger", "leftTrigger", "leftStick/x"}) (*game)("pad {} 0", control);
         return arrived;
+    }
+    /// Whether the car is within `reach` of the end of a line, seen from above.
+    std::function<bool()> AtEndOf(const Track& line, float reach) {
+        return [this, end = line.At(line.Length()), reach] { return Length(ProjectOnPlane(Car() - end, kUp)) < reach; };
     }
     static float YawOf(Vec3 direction) { return content::YawOf(direction); }
 
@@ -75,7 +78,7 @@ TEST_F(OnTheMountainPass, ACarClimbsTheHairpinsAndFeelsTheGravelAndTheMud) {
     Enter(0);
     const Track climb = Climb();
     Place(climb.PoseAt(0));
-    EXPECT_TRUE(Follow(climb, 12, 90)) << fmt::format("{} {} {}", Car().x, Car().y, Car().z);
+    EXPECT_TRUE(Follow(climb, 90, 8, AtEndOf(climb, 12))) << fmt::format("{} {} {}", Car().x, Car().y, Car().z);
     EXPECT_GT(Car().y, climb.At(0).y + 8);
     EXPECT_GT(game->PlayerVehicle()["up"], 0.9);
 
@@ -88,14 +91,15 @@ TEST_F(OnTheMountainPass, ACarClimbsTheHairpinsAndFeelsTheGravelAndTheMud) {
         Enter(0);
         const Track painted = TrackOf(track);
         PlaceOn(painted);
-        EXPECT_TRUE(Follow(Track(painted.Between(14, 36)), 5, 25, 5));
+        const Track stretch(painted.Between(14, 36));
+        EXPECT_TRUE(Follow(stretch, 25, 5, AtEndOf(stretch, 5)));
         const Json rolling = game->PlayerVehicle();
         EXPECT_EQ(rolling["ground"], ground);
         EXPECT_GT(rolling["up"], 0.9);
     }
 }
 
-TEST_F(OnTheMountainPass, TheLongTruckIsOfferedALoadAndDrivesIntoEachYard) {
+TEST_F(OnTheMountainPass, TheLongTruckTakesALoadFromTheSawmillToEachYardByRoad) {
     Enter(28);
     const int before = Money();
     for (int job : {0, 1}) {
@@ -104,18 +108,10 @@ TEST_F(OnTheMountainPass, TheLongTruckIsOfferedALoadAndDrivesIntoEachYard) {
         if (job == 1) game->Click("YeniGorevAl");
         game->Click(job == 0 ? "kabulEt(0)" : "YeniGorevKabulEt(0)");
         game->Wait(5.2f);
-        // From the lane beside the yard, in through its gate.
-        const Pose yard = plan.info.dropOffs[job];
-        const RoadGraph::Place road = plan.streets.graph.Nearest(yard.position);
-        const content::Way& way = plan.streets.ways[2 * road.link];
-        const float side = Dot(yard.position - way.line.At(road.along), Cross(kUp, way.line.Heading(road.along)));
-        const Pose lane = way.line.PoseAt(road.along - 30, side > 0 ? way.OuterLane() : -way.OuterLane());
-        Place(lane);
-        EXPECT_TRUE(
-            Follow(Track({lane.position, way.line.At(road.along - 8, side > 0 ? 3 : -3), yard.position}), 6, 40))
+        const Track route(plan.streets.graph.Route(plan.info.depot.position, plan.info.dropOffs[job].position));
+        const int paid = before + 5000 * (job + 1);
+        EXPECT_TRUE(Follow(route, 400, 8, [&] { return Money() == paid; }))
             << fmt::format("{} {} {}", Car().x, Car().y, Car().z);
-        game->Wait(1);
-        EXPECT_EQ(Money(), before + 5000 * (job + 1));
         game->Click("Thanks");
     }
 }

@@ -48,9 +48,14 @@ private:
         return {point, gap, site.streets.Outside().Encloses(point)};
     }
 
-    Color TintAt(Vec3 point) const {
+    Color TintAt(Vec3 point, Vec3 normal) const {
         if (point.y < sea) return Lerp(shallows, deep, (sea - point.y) / 9);
-        const Color green = Lerp(grass.Shaded(0.78f), grass, PerlinNoise(point.x / 40, point.z / 40) * 1.3f);
+        Color green = Lerp(grass.Shaded(0.78f), grass, PerlinNoise(point.x / 40, point.z / 40) * 1.3f);
+        if (palette["rock"]) green = Lerp(green, palette["rock"].Colour(), InverseLerp(0.86f, 0.74f, normal.y));
+        if (palette["snow"]) {
+            const float snowline = land["snowline"].Float() + 25 * PerlinNoise(point.x / 60, point.z / 60);
+            green = Lerp(green, palette["snow"].Colour(), InverseLerp(snowline, snowline + 12, point.y));
+        }
         return Lerp(sand, green, InverseLerp(beach - 0.06f, beach, point.y));
     }
 
@@ -60,14 +65,14 @@ private:
         MeshBuilder& mesh = site.scenery.Mesh(At(x, z).point, Role::Ground);
         std::vector<std::uint32_t> vertices;
         for (glm::ivec2 at : corners) {
-            const Vec3 normal = Cross(Surface(at.x, at.y + 1) - Surface(at.x, at.y - 1),
-                                      Surface(at.x + 1, at.y) - Surface(at.x - 1, at.y));
-            vertices.push_back(mesh.Tint(TintAt(At(at.x, at.y).point)).Vertex(Surface(at.x, at.y), Normalized(normal)));
+            const Vec3 normal = Normalized(Cross(Surface(at.x, at.y + 1) - Surface(at.x, at.y - 1),
+                                                 Surface(at.x + 1, at.y) - Surface(at.x - 1, at.y)));
+            vertices.push_back(mesh.Tint(TintAt(At(at.x, at.y).point, normal)).Vertex(Surface(at.x, at.y), normal));
         }
         mesh.Face(vertices[0], vertices[1], vertices[3]);
         mesh.Face(vertices[1], vertices[2], vertices[3]);
         if (site.plan.info.bounds.Grown(kCell).Contains(At(x, z).point * Vec3{1, 0, 1}))
-            site.Chart(Ring(At(x, z).point, kCell * 0.8f, 8), TintAt(At(x, z).point));
+            site.Chart(Ring(At(x, z).point, kCell * 0.8f, 8), TintAt(At(x, z).point, kUp));
         Plant(x, z);
     }
 
@@ -75,6 +80,7 @@ private:
     void Plant(int x, int z) {
         const Sample& sample = At(x, z);
         if (sample.inTown || sample.roadGap < kVerge || sample.point.y < beach - 0.01f) return;
+        if (land["snowline"] && sample.point.y > land["snowline"].Float()) return;
         if (!site.random.Chance(Lerp(0.7f, 0.04f, sample.roadGap / 170))) return;
         const Vec3 foot = sample.point + (Surface(x + 1, z) - sample.point) * site.random.Range(0.f, 0.5f) +
                           (Surface(x, z + 1) - sample.point) * site.random.Range(0.f, 0.5f);
@@ -84,6 +90,7 @@ private:
 
     Site& site;
     const DataNode land;
+    const DataNode palette = site.plan.file["palette"];
     const float sea;
     const float beach;  ///< the height up to which the land is sand
     const Bounds area;
