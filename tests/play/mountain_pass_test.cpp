@@ -15,11 +15,15 @@ protected:
             [&] {
                 const Json car = game->PlayerVehicle();
                 const Vec3 at = ToVec3(car["position"]);
-                const Vec3 aim = line.At(std::min(line.Nearest(at) + 9, line.Length())) - at;
+                const float along = line.Nearest(at);
+                const Vec3 aim = line.At(std::min(along + 6, line.Length())) - at;
                 const float turn = Wrap(YawOf(aim) - float(car["yaw"]) + 180, 360) - 180;
+                // Slow for the corners ahead.
+                const float bend = Angle(line.Heading(along), line.Heading(std::min(along + 25, line.Length())));
+                const float limit = bend > 30 ? std::min(speed, 4.f) : speed;
                 (*game)("pad leftStick/x {}", Clamp(turn / 25, -1, 1));
-                (*game)("pad rightTrigger {}", car["speed"] < speed ? 0.6 : 0);
-                (*game)("pad leftTrigger {}", car["speed"] > speed + 2 ? 0.5 : 0);
+                (*game)("pad rightTrigger {}", car["speed"] < limit ? 0.6 : 0);
+                (*game)("pad leftTrigger {}", car["speed"] > limit + 1.5 ? 0.6 : 0);
                 return done();
             },
             seconds);
@@ -42,16 +46,17 @@ protected:
         const RoadGraph::Place road = plan.streets.graph.Nearest(point);
         return plan.streets.graph.links[road.link].line.At(road.along).y;
     }
-    /// A ground's painted track, `surface`, from its first point onwards, smoothed as it is painted.
+    /// The painted track of `surface` that runs through the most points, smoothed as it is painted.
     Track TrackOf(std::string_view surface) const {
-        for (const DataNode& ground : plan.file["grounds"].Items())
-            for (const DataNode& track : ground["tracks"].Items())
-                if (track["surface"].String() == surface) {
-                    content::Path line;
-                    for (const DataNode& point : track["through"].Items()) line.push_back(content::GroundPoint(point));
-                    return Track(content::Spline(line, 8));
-                }
-        throw std::runtime_error("no such track");
+        content::Path longest;
+        for (const DataNode& ground : plan.file["grounds"].Items()) {
+            for (const DataNode& track : ground["tracks"].Items()) {
+                if (track["surface"].String() != surface || track["through"].Items().size() <= longest.size()) continue;
+                longest.clear();
+                for (const DataNode& point : track["through"].Items()) longest.push_back(content::GroundPoint(point));
+            }
+        }
+        return Track(content::Spline(longest, 8));
     }
     /// Starts on a painted track, facing along it, on the land.
     void PlaceOn(const Track& track) {
@@ -108,9 +113,11 @@ TEST_F(OnTheMountainPass, TheLongTruckTakesALoadFromTheSawmillToEachYardByRoad) 
         if (job == 1) game->Click("YeniGorevAl");
         game->Click(job == 0 ? "kabulEt(0)" : "YeniGorevKabulEt(0)");
         game->Wait(5.2f);
-        const Track route(plan.streets.graph.Route(plan.info.depot.position, plan.info.dropOffs[job].position));
+        // On through the yard, rather than round and round its middle.
+        std::vector<Vec3> route = plan.streets.graph.Route(plan.info.depot.position, plan.info.dropOffs[job].position);
+        route.push_back(route.back() + Normalized(route.back() - route[route.size() - 2]) * 20.f);
         const int paid = before + 5000 * (job + 1);
-        EXPECT_TRUE(Follow(route, 400, 8, [&] { return Money() == paid; }))
+        EXPECT_TRUE(Follow(Track(route), 400, 8, [&] { return Money() == paid; }))
             << fmt::format("{} {} {}", Car().x, Car().y, Car().z);
         game->Click("Thanks");
     }

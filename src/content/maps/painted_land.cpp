@@ -5,7 +5,7 @@ namespace content {
 namespace {
 
 constexpr float kCell = 4;                      ///< metres between heights, and the size of a painted cell
-constexpr float kRise = 45;                     ///< metres from the verge over which the land takes on the relief
+constexpr float kRise = 70;                     ///< metres from the verge over which the land takes on the relief
 constexpr float kBlend = 30;                    ///< metres over which a flat meets the land round it
 constexpr float kYardFlat = 17;                 ///< the radius of the level ground round a yard
 constexpr float kTucked = 0.25f, kSink = 0.6f;  ///< how the land goes under the verge: below it, and falling per metre
