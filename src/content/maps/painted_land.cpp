@@ -60,9 +60,9 @@ public:
         corner = {box.min.x - 2 * kCell, 0, box.min.z - 2 * kCell};
         surfaces.push_back(grounds["surface"].String());
         for (const DataNode& track : grounds["tracks"].Items()) AddStroke(track);
-        for (const Pose& yard : Yards()) flats.push_back({yard.position, kYardFlat});
-        for (const DataNode& flat : grounds["flats"].Items())
-            flats.push_back({site.plan.OnPavement(flat["at"]), flat["radius"].Float(1)});
+        const std::vector<Pose> yards = Yards();
+        for (const DataNode& flat : grounds["flats"].Items()) flats.push_back(FlatOf(flat, yards));
+        for (const Pose& yard : yards) flats.push_back({yard.position, kYardFlat});
     }
 
     void Lay() {
@@ -84,6 +84,15 @@ private:
         if (!yards.empty()) yards.push_back(site.plan.info.depot);
         std::erase_if(yards, [&](const Pose& yard) { return !block.Encloses(yard.position); });
         return yards;
+    }
+
+    /// A flat lies level with the land at its middle, or with a yard that it holds.
+    Flat FlatOf(const DataNode& entry, const std::vector<Pose>& yards) const {
+        Flat flat{GroundPoint(entry["at"]), entry["radius"].Float(1)};
+        flat.centre.y = Unlevelled(flat.centre, EdgeOf(outline, flat.centre));
+        for (const Pose& yard : yards)
+            if (Length(ProjectOnPlane(yard.position - flat.centre, kUp)) < flat.radius) flat.centre.y = yard.position.y;
+        return flat;
     }
 
     void AddStroke(const DataNode& track) {
