@@ -19,5 +19,6 @@ void LoadWorld(benchmark::State& state, const char* world) {
 BENCHMARK_CAPTURE(LoadWorld, City, "City")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(LoadWorld, Brasil, "Brasil")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(LoadWorld, Sehir_2, "Sehir_2")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(LoadWorld, Dag_Yolu, "Dag_Yolu")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -34,6 +34,7 @@ void Register() {
     AddWorldScenes("City", 1, 5);
     AddWorldScenes("Brasil", 2, 6);
     AddWorldScenes("Sehir_2", 4, 8);
+    AddWorldScenes("Dag_Yolu", 3, 7);
     The<Library>().AddScene({.name = "ProvingGround", .build = BuildProvingGround});
     The<Library>().AddScene(
         {.index = 0, .name = "Garage", .address = std::string(kGarageAddress), .build = BuildGarage});

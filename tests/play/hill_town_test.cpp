@@ -1,23 +1,10 @@
-#include "content/maps/map_plan.h"
-#include "support/playtest.h"
+#include "support/world_visit.h"
 
 namespace {
 
-/// A player in the hill town, with its plan at hand.
-class InTheHillTown : public EngineTest {
+class InTheHillTown : public WorldVisit {
 protected:
-    void Enter(int car) {
-        game.reset(new Playtest{});
-        (*game)("pref CarID int {}", car);
-        (*game)("load Brasil");
-        game->Wait(6);
-    }
-    void Place(Pose pose) {
-        (*game)("place {} {} {} {}", pose.position.x, pose.position.y + 0.3f, pose.position.z,
-                EulerAngles(pose.rotation).y);
-        game->Wait(1.2f);
-    }
-    Vec3 Car() { return ToVec3(game->PlayerVehicle()["position"]); }
+    InTheHillTown() : WorldVisit("Brasil") {}
 
     /// The way that climbs most steeply over its length.
     const content::Way& SteepestWay() const {
@@ -37,9 +24,6 @@ protected:
             if (!block.outside && block.Encloses(middle)) middle.y = block.HeightAt(middle);
         return middle;
     }
-
-    const content::MapPlan& plan = content::PlanNamed("Brasil");
-    std::unique_ptr<Playtest> game;
 };
 
 TEST_F(InTheHillTown, TheGaragesMapListOpensIt) {

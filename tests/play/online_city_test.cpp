@@ -85,7 +85,7 @@ TEST_F(InTheOnlineCity, TheSecondPlayerSeesTheFirstsCarDriveAwayInItsPaintAndPar
 }
 
 TEST_F(InTheOnlineCity, TheOtherWorldsPutTheCarAtTheirFirstSpawnPoint) {
-    for (const char* world : {"Brasil", "Sehir_2"}) {
+    for (const char* world : {"Brasil", "Dag_Yolu", "Sehir_2"}) {
         SCOPED_TRACE(world);
         const auto game = Arrive(0, {}, fmt::format("{}_Online", world));
         game->Click("Spawn");

@@ -38,8 +38,8 @@ TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
     EXPECT_EQ(joiner.Widget("chatUst")["text"], "Ayla: <b>selam</b>");
 }
 
-TEST(OnlineLobby, ARoomCanBeMadeOnTheOtherWorlds) {
-    for (const auto& [index, scene] : {std::pair{2, "Brasil_Online"}, {4, "Sehir_2_Online"}}) {
+TEST(OnlineLobby, ARoomCanBeMadeOnEachOpenWorld) {
+    for (const auto& [index, scene] : {std::pair{2, "Brasil_Online"}, {3, "Dag_Yolu_Online"}, {4, "Sehir_2_Online"}}) {
         SCOPED_TRACE(scene);
         const RoomServerProcess server;
         Playtest maker{"--no-render", "--rooms", server.address};

@@ -58,8 +58,8 @@ TEST_F(LanguageTables, EveryTextOnTheScreensIsInEveryLanguage) {
     for (const bool mobile : {false, true}) {
         Restart(mobile);
         content::Register();
-        for (const char* scene :
-             {"Garage", "City", "City_Online", "Brasil", "Brasil_Online", "Sehir_2", "Sehir_2_Online"}) {
+        for (const char* scene : {"Garage", "City", "City_Online", "Brasil", "Brasil_Online", "Dag_Yolu",
+                                  "Dag_Yolu_Online", "Sehir_2", "Sehir_2_Online"}) {
             const Operation load = The<Library>().LoadScene(scene);
             ASSERT_TRUE(RunUntil([&] { return load.Done(); }, 10));
             Run(1);

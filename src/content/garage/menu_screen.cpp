@@ -69,6 +69,7 @@ void AddMaps(const Garage& garage) {
     const View<> tiles = AddRow(maps.body, kModeTile.y);
     for (const auto& [title, icon, scene] : {std::tuple{"City", "location_city", 5},
                                              {"Hill town", "holiday_village", 6},
+                                             {"Mountain pass", "terrain", 7},
                                              {"Harbour", "directions_boat", 8}})
         AddTile(tiles, title, icon, kModeTile)
             .Flex()

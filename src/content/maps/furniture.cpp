@@ -5,6 +5,8 @@ namespace {
 
 constexpr float kPitch = 11;      ///< metres from one thing on the kerb to the next
 constexpr float kGateWidth = 22;  ///< kept free on either side of the way into a yard
+constexpr float kRailPitch = 4,
+                kRailSetBack = 0.5f;  ///< metres: the length of a guard rail's piece, and its gap to the kerb
 
 class Kerbs {
 public:
@@ -20,6 +22,9 @@ public:
                 Stand(way.trees, way, along, 1.4f, site.random.Range(0.85f, 1.1f));
             if (site.random.Chance(0.4f)) Stand(site.random.Pick(odds).String(), way, along + kPitch * 0.4f, 1.2f);
         }
+        if (way.railed)
+            for (float along = way.begin + kRailPitch / 2; along < way.end; along += kRailPitch)
+                Stand(names["rail"].String(), way, along, kRailSetBack);
         const Junction& junction = site.streets.junctions[way.to];
         const char* sign = junction.ring > 0 ? "roundabout" : way.lanes > 1 ? "signal" : "give_way";
         Stand(names[sign].String(), way, way.end - 4.6f, 0.8f);

@@ -79,6 +79,7 @@ void Scatter(Site& site, const Block& block, const DataNode& props, float spacin
 }
 
 void LayOut(Site& site, const Block& block, const DataNode& grounds) {
+    if (grounds["terrain"].BoolOr(false)) return AddPaintedLand(site, block, grounds);
     site.Cover(block.Inset(kPavementWidth), grounds["surface"].String());
     std::vector<Clearing> clearings;
     for (const DataNode& inlay : grounds["inlays"].Items())
@@ -91,7 +92,7 @@ void LayOut(Site& site, const Block& block, const DataNode& grounds) {
 /// One prop, a row of them, or a ring that faces its middle.
 void AddProps(Site& site, const DataNode& entry) {
     const int count = entry["count"].IntOr(1);
-    const Vec3 first = site.plan.OnPavement(entry["at"]) + kUp * entry["lift"].FloatOr(0);
+    const Vec3 first = site.Grounded(entry["at"]) + kUp * entry["lift"].FloatOr(0);
     const Vec3 step = entry["step"] ? GroundPoint(entry["step"]) : Vec3{};
     const float radius = entry["ring"].FloatOr(0);
     for (int i = 0; i < count; ++i) {

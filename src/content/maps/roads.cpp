@@ -47,12 +47,13 @@ void AddRim(Site& site, const Path& left, const Path& right, Color color, Role r
 
 void AddPavement(Site& site, const Block& block) {
     const Path edge = block.Inset(kKerbRamp), inner = block.Inset(kKerbWidth), back = block.Inset(kPavementWidth);
+    const std::string verge = site.plan.file["verge"].StringOr("paving");
     AddRim(site, block.kerb, edge, site.Tint("kerb").Shaded(0.85f), Role::Ground);
     AddRim(site, edge, inner, site.Tint("kerb"), Role::Ground);
-    AddRim(site, inner, back, site.Tint("paving"), Role::Ground, site.slabs);
+    AddRim(site, inner, back, site.Tint(verge), Role::Ground, verge == "paving" ? site.slabs : site.grain);
     AddBand(site.scenery.Floor(Footing::Asphalt), block.kerb, inner, true);
-    AddBand(site.scenery.Floor(Footing::Asphalt), inner, back, true);
-    if (!block.outside) site.Chart(block.kerb, site.Tint("paving"));
+    AddBand(site.scenery.Floor(FootingOf(verge)), inner, back, true);
+    if (!block.outside) site.Chart(block.kerb, site.Tint(verge));
 }
 
 /// The edge of the world: a stone wall to look at, and behind its face one that is too tall to jump.
@@ -76,7 +77,7 @@ void AddParapet(Site& site, const Block& outside) {
 
 void AddRoads(Site& site) {
     const Block& outside = site.streets.Outside();
-    site.Chart(outside.Inset(kPavementWidth), site.Tint("paving"));
+    site.Chart(outside.Inset(kPavementWidth), site.Tint(site.plan.file["verge"].StringOr("paving")));
     site.Chart(outside.kerb, site.Tint("asphalt").Shaded(0.7f));
     for (std::size_t i = 0; i < site.streets.ways.size(); i += 2) AddCarriageway(site, site.streets.ways[i]);
     for (const Junction& junction : site.streets.junctions) AddJunction(site, junction);

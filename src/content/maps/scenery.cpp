@@ -2,8 +2,9 @@
 
 #include "content/maps/props.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/terrain.h"
 #include "platform/render/mesh_renderer.h"
-#include "vehicle/ground/ground_detection.h"
+#include "vehicle/ground/terrain_ground_entity.h"
 
 namespace content {
 namespace {
@@ -17,12 +18,24 @@ Torvik::GroundType GroundTypeOf(Footing footing) {
             return Torvik::GroundType::Ground;
         case Footing::Sand:
             return Torvik::GroundType::Sand;
+        case Footing::Gravel:
+            return Torvik::GroundType::Gravel;
+        case Footing::Dirt:
+            return Torvik::GroundType::Dirt;
         default:
             return Torvik::GroundType::Asphalt;
     }
 }
 
 }  // namespace
+
+Footing FootingOf(std::string_view surface) {
+    constexpr std::pair<std::string_view, Footing> kFootings[] = {
+        {"grass", Footing::Grass}, {"meadow", Footing::Grass},  {"crop", Footing::Grass},
+        {"sand", Footing::Sand},   {"gravel", Footing::Gravel}, {"mud", Footing::Dirt}};
+    const auto found = std::ranges::find(kFootings, surface, &std::pair<std::string_view, Footing>::first);
+    return found == std::end(kFootings) ? Footing::Asphalt : found->second;
+}
 
 MeshBuilder& Scenery::Mesh(Vec3 near, Role role, const MaterialPtr& material) {
     const MaterialPtr& look = material ? material : plain;
@@ -35,6 +48,10 @@ MeshBuilder& Scenery::Mesh(Vec3 near, Role role, const MaterialPtr& material) {
 void Scenery::AddHull(Path points) {
     hulls.push_back(std::make_shared<platform::Mesh>(platform::Mesh{.vertices = std::move(points)}));
     hulls.back()->Commit();
+}
+
+void Scenery::AddTerrain(std::shared_ptr<const platform::TerrainData> data, Vec3 corner, std::vector<Footing> layers) {
+    terrains.push_back({std::move(data), corner, std::move(layers)});
 }
 
 void Scenery::Place(const std::string& prop, Vec3 position, float yaw, float scale) {
@@ -85,6 +102,14 @@ void Scenery::Build(Object& root) const {
         floor->Add<MeshCollider>(mesh);
         floor->Add<Torvik::ObjectGroundEntity>()->GroundType = GroundTypeOf(footing);
         if (footing != Footing::Asphalt) floor->tag = "Terrain";
+    }
+    for (const Terrain& terrain : terrains) {
+        const Ref<Object> land = root.AddChild("Terrain", terrain.corner);
+        land->tag = "Terrain";
+        land->Add<TerrainCollider>(terrain.data);
+        const auto ground = land->Add<Torvik::TerrainGroundEntity>();
+        for (std::uint8_t layer = 0; layer < terrain.layers.size(); ++layer)
+            ground->GroundConfigs.push_back({.TextureIndex = layer, .GroundType = GroundTypeOf(terrain.layers[layer])});
     }
     for (const MeshPtr& hull : hulls) root.AddChild("Obstacle")->Add<MeshCollider>(hull, true)->friction = 0.15f;
     for (const Post& post : posts) root.AddChild("Post", post.foot)->Add<CapsuleCollider>(post.radius, 2 * kPostHeight);

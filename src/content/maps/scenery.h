@@ -9,7 +9,8 @@
 
 namespace platform {
 class Object;
-}
+struct TerrainData;
+}  // namespace platform
 
 namespace content {
 
@@ -21,7 +22,10 @@ enum class Role {
 };
 
 /// What the wheels find underfoot.
-enum class Footing { Asphalt, Grass, Sand };
+enum class Footing { Asphalt, Grass, Sand, Gravel, Dirt };
+
+/// The footing of a surface of a description's `palette`; one that is not named here is paved.
+Footing FootingOf(std::string_view surface);
 
 /// A world's geometry, gathered without an engine and merged by material into square chunks. Once finished, it can
 /// be built into a scene any number of times.
@@ -33,6 +37,8 @@ public:
     MeshBuilder& Floor(Footing footing) { return floors[footing]; }
     /// An obstacle in the shape of these points' hull.
     void AddHull(Path points);
+    /// Landscape with its corner there, whose painted layers are those footings.
+    void AddTerrain(std::shared_ptr<const platform::TerrainData> data, Vec3 corner, std::vector<Footing> layers);
     /// A prop of data/maps/props.toml, by name.
     void Place(const std::string& prop, Vec3 position, float yaw = 0, float scale = 1);
     /// Ends the gathering.
@@ -68,8 +74,15 @@ private:
 
     std::vector<Piece> pieces;
     std::map<Footing, MeshPtr> floorMeshes;
+    struct Terrain {
+        std::shared_ptr<const platform::TerrainData> data;
+        Vec3 corner;
+        std::vector<Footing> layers;
+    };
+
     std::vector<MeshPtr> hulls;
     std::vector<Post> posts;
+    std::vector<Terrain> terrains;
 };
 
 /// Fills the gap between two lines of equally many points. It faces up when `right` lies right of `left`.

@@ -19,6 +19,20 @@ TexturePtr SlabTexture() {
 
 }  // namespace
 
+Relief::Relief(const DataNode& land) {
+    for (const DataNode& hill : land["hills"].Items())
+        hills.push_back({hill["top"].Vector3(), hill["radius"].Float(1)});
+}
+
+float Relief::HeightAt(Vec3 point) const {
+    float height = 0;
+    for (const Hill& hill : hills)
+        height += hill.top.y * SmoothStep(1, 0, Length(ProjectOnPlane(point - hill.top, kUp)) / hill.radius);
+    return height * (0.7f + 0.6f * PerlinNoise(point.x / 90, point.z / 90));
+}
+
+float PaintedLand::HeightAt(Vec3 point) const { return data->HeightAt(point.x - corner.x, point.z - corner.z); }
+
 Site::Site(const MapPlan& plan)
     : plan(plan),
       streets(plan.streets),
@@ -39,10 +53,7 @@ void Site::Cover(const Path& outline, std::string_view surface) {
                                               : grain)
                  .Tint(Tint(surface)),
              outline);
-    AddPatch(scenery.Floor(surface == "grass"  ? Footing::Grass
-                           : surface == "sand" ? Footing::Sand
-                                               : Footing::Asphalt),
-             outline);
+    AddPatch(scenery.Floor(FootingOf(surface)), outline);
     Chart(outline, Tint(surface));
 }
 
@@ -56,6 +67,13 @@ void Site::Chart(const Path& outline, Color color) {
     std::vector<Vec2> corners;
     for (Vec3 point : outline) corners.push_back({point.x, point.z});
     chart->Polygon(corners).Fill(color);
+}
+
+Vec3 Site::Grounded(const DataNode& entry) const {
+    const Vec3 point = GroundPoint(entry);
+    for (const PaintedLand& land : lands)
+        if (land.block->Encloses(point)) return {point.x, land.HeightAt(point), point.z};
+    return plan.OnPavement(entry);
 }
 
 Bitmap Site::TakePicture() {

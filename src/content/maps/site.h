@@ -2,9 +2,33 @@
 
 #include "content/maps/map_plan.h"
 #include "content/maps/scenery.h"
+#include "platform/physics/terrain.h"
 #include "platform/ui/painter.h"
 
 namespace content {
+
+/// The lie of the land that the roads were laid over, from the description's `land`.
+class Relief {
+public:
+    explicit Relief(const DataNode& land);
+    float HeightAt(Vec3 point) const;
+
+private:
+    struct Hill {
+        Vec3 top;
+        float radius;
+    };
+    std::vector<Hill> hills;
+};
+
+/// Ground that follows the relief inside a block, with surfaces painted on it.
+struct PaintedLand {
+    const Block* block;
+    std::shared_ptr<const platform::TerrainData> data;
+    Vec3 corner;
+
+    float HeightAt(Vec3 point) const;
+};
 
 /// A world under construction: what every stage of the generator works from and adds to.
 struct Site {
@@ -14,6 +38,7 @@ struct Site {
     const Streets& streets;
     Scenery scenery;
     RandomStream random;
+    const Relief relief{plan.file["land"]};
     MaterialPtr grain, slabs, paint;  ///< for open grounds, for paving, and for markings
 
     /// A colour of the description's `palette`.
@@ -26,6 +51,10 @@ struct Site {
     void Chart(const Path& outline, Color color);
     /// Ends the charting, and gives the map picture.
     Bitmap TakePicture();
+    /// An [x, z] entry on the ground: on painted land where there is some, else at the nearest pavement's height.
+    Vec3 Grounded(const DataNode& entry) const;
+
+    std::vector<PaintedLand> lands;
 
 private:
     std::optional<Painter> chart;
@@ -36,6 +65,8 @@ void AddCountry(Site& site);
 void AddRoads(Site& site);
 void AddMarkings(Site& site);
 void AddGrounds(Site& site);
+/// Lays a block of `grounds` that asks for `terrain` as painted land.
+void AddPaintedLand(Site& site, const Block& block, const DataNode& grounds);
 void AddBuildings(Site& site);
 void AddFurniture(Site& site);
 

@@ -61,6 +61,9 @@ void AddRoad(Streets& streets, const DataNode& road, const DataNode& map) {
             .lanes = road["lanes"].Int(1, 3),
             .speed = road["speed"].FloatOr(11),
             .trees = road["trees"].StringOr("")};
+    const std::string rails = road["rails"].StringOr("");
+    if (!rails.empty() && rails != "left" && rails != "right" && rails != "both")
+        road["rails"].Fail("rails run on the left, the right or both");
     Path line;
     for (int i = 1; i <= last; ++i) {
         Extend(line, Bend(at(i - 1), heading(i - 1), at(i), heading(i), 9));
@@ -69,11 +72,13 @@ void AddRoad(Streets& streets, const DataNode& road, const DataNode& map) {
         if (line.size() < 2 || Track(line).Length() < 4 * kShortestRoad) stops[i].Fail("too near the junction before");
         way.from = std::exchange(way.to, junction);
         way.line = Track(std::exchange(line, {}));
+        way.railed = rails == "right" || rails == "both";
         streets.graph.links.push_back({way.from, way.to, way.line});
         streets.ways.push_back(way);
         Way& back = streets.ways.emplace_back(way);
         std::swap(back.from, back.to);
         back.line = way.line.Reversed();
+        back.railed = rails == "left" || rails == "both";
     }
 }
 

@@ -14,6 +14,7 @@ struct Way {
     int lanes = 1;
     float speed = 0;           ///< of the traffic, m/s
     std::string trees;         ///< the prop that lines it, if any
+    bool railed = false;       ///< with a guard rail along its kerb
     Track line;                ///< the road's centre
     float begin = 0, end = 0;  ///< the stretch that is clear of both junctions
     int rightTurn = 0;         ///< the way that takes over its kerb

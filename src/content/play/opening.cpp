@@ -43,7 +43,10 @@ class OpeningOnly : public Component {
 
 void AddOpening(const Play& play, std::string_view world) {
     const Pose spawn = play.map.spawns.front();
-    const Ref<Object> title = AddLettering(world, spawn.position + kUp * 3.2f, 1);
+    // A world's name joins its words with underscores.
+    std::string name(world);
+    std::ranges::replace(name, '_', ' ');
+    const Ref<Object> title = AddLettering(name, spawn.position + kUp * 3.2f, 1);
     title->Add<CanvasYaziCevir>()->Camera = AddOpeningCamera(spawn);
     title->Add<OpeningOnly>();
 
