@@ -95,8 +95,8 @@ Ref<Animator> AddCow(Object& parent, Pose pose, const AnimatorGraphPtr& graph) {
 
 }  // namespace
 
-void AddHerd(Object& root, const MapPlan& plan, const DataNode& entry) {
-    Object& field = *root.AddChild("Herd", plan.OnPavement(entry["at"]));
+void AddHerd(Object& root, const Site& site, const DataNode& entry) {
+    Object& field = *root.AddChild("Herd", site.Grounded(entry["at"]));
     inekAnimasyonlar& herd = *field.Add<inekAnimasyonlar>();
     const AnimatorGraphPtr graph = CowGraph();
     RandomStream random(entry["count"].IntOr(5));

@@ -61,7 +61,7 @@ Template TemplateOf(const std::string& name) {
     Template entry{[name](Object& root) {
         const Construction& world = ConstructionOf(name).Finished();
         world.site.scenery.Build(root);
-        AddSights(root, world.site.plan);
+        AddSights(root, world.site);
         AddRides(root, world.site.plan);
         AddPicture(root, world.site.plan.info.bounds, world.picture);
     }};

@@ -108,7 +108,8 @@ void AddBillboard(Object& root, const MapPlan& plan, const DataNode& entry, cons
 
 }  // namespace
 
-void AddSights(Object& root, const MapPlan& plan) {
+void AddSights(Object& root, const Site& site) {
+    const MapPlan& plan = site.plan;
     AddStartLights(root, plan);
     const DataNode sights = plan.file["sights"];
     if (!sights) return;
@@ -116,7 +117,7 @@ void AddSights(Object& root, const MapPlan& plan) {
     for (const DataNode& entry : sights["roadworks"].Items()) AddRoadworks(root, plan, entry, catalogue);
     for (const DataNode& entry : sights["billboards"].Items()) AddBillboard(root, plan, entry, catalogue);
     for (const DataNode& entry : sights["railways"].Items()) AddParkRailway(root, plan, entry, catalogue);
-    for (const DataNode& entry : sights["herds"].Items()) AddHerd(root, plan, entry);
+    for (const DataNode& entry : sights["herds"].Items()) AddHerd(root, site, entry);
 }
 
 }  // namespace content

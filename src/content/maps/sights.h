@@ -1,12 +1,12 @@
 #pragma once
 
-#include "content/maps/map_plan.h"
+#include "content/maps/site.h"
 
 namespace content {
 
 /// What lights up, moves or is fetched while a world runs, from its `sights`: the start lights over the race
 /// start, and the roadworks, billboards, park railways and herds that it lists.
-void AddSights(Object& root, const MapPlan& plan);
+void AddSights(Object& root, const Site& site);
 
 /// Lights over the race start, across the whole road, that face the grid.
 void AddStartLights(Object& root, const MapPlan& plan);
@@ -14,7 +14,7 @@ void AddStartLights(Object& root, const MapPlan& plan);
 /// and pushing them back.
 void AddParkRailway(Object& root, const MapPlan& plan, const DataNode& entry, const DataNode& catalogue);
 /// Cows that stand, look about, lie down, sleep, get up and graze, each in its own time: `count` of them (5)
-/// within `spread` metres (8) of `at`.
-void AddHerd(Object& root, const MapPlan& plan, const DataNode& entry);
+/// within `spread` metres (8) of `at`, on the ground there.
+void AddHerd(Object& root, const Site& site, const DataNode& entry);
 
 }  // namespace content

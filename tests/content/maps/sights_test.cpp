@@ -16,10 +16,12 @@ protected:
         std::string text = ReadTextFile(DataPath("maps/city.toml"));
         text.insert(text.find("railways ="), "herds = [{ at = [-150, 210], count = 3 }]\n");
         plan.emplace(DataNode::Parse(text, "farm.toml"));
-        world = Instantiate("World", [&](Object& root) { AddSights(root, *plan); });
+        site.emplace(*plan);
+        world = Instantiate("World", [&](Object& root) { AddSights(root, *site); });
     }
 
     std::optional<MapPlan> plan;
+    std::optional<Site> site;
     Ref<Object> world;
 };
 
