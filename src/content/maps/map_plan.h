@@ -2,6 +2,7 @@
 
 #include "content/maps/maps.h"
 #include "content/maps/streets.h"
+#include "control/ai/ai_path.h"
 
 namespace content {
 
@@ -21,6 +22,10 @@ struct MapPlan {
     /// An [x, z] entry, at the height of the pavement nearest to it.
     Vec3 OnPavement(const DataNode& entry) const;
 };
+
+/// An AI route along the kerbside lane of those ways in turn, slowing into each turn between them. A loop also turns
+/// from the last way into the first; an open route ends where the last way meets its junction.
+Ref<Torvik::AIPath> AddLane(Object& parent, const Streets& streets, const std::vector<int>& legs, bool looped);
 
 /// The plan of a world of data/maps, read on first use.
 const MapPlan& PlanNamed(std::string_view name);

@@ -9,34 +9,50 @@ namespace {
 constexpr float kWaypointSpacing = 4, kBrakingRoom = 22;  // metres
 constexpr float kTurnSpeed = 5.5f, kRoundaboutSpeed = 7;  // m/s
 
-/// The kerbside lane round a loop of junctions, with a lower speed limit into and through each turn.
-Ref<Torvik::AIPath> AddLane(Object& parent, const Streets& streets, const DataNode& loop) {
+/// Waypoints along a line, their speed limit easing from `speed` down to `endSpeed` before its end.
+void Follow(Torvik::AIPath& path, const Track& line, float speed, float endSpeed) {
+    const int count = std::max(1, int(line.Length() / kWaypointSpacing));
+    for (int i = 0; i < count; ++i) {
+        const float along = line.Length() * i / count, left = line.Length() - along;
+        path.Waypoints.push_back({path.Owner().AddChild("Waypoint", line.At(along)), 0, 0,
+                                  Lerp(endSpeed, speed, left / kBrakingRoom - 0.7f)});
+    }
+}
+
+/// The ways between a loop's junctions, in turn.
+std::vector<int> Legs(const Streets& streets, const DataNode& loop) {
+    const std::vector<DataNode> stops = loop.Items();
+    std::vector<int> legs;
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        legs.push_back(int(&streets.WayBetween(stops[i], stops[(i + 1) % stops.size()]) - streets.ways.data()));
+    return legs;
+}
+
+}  // namespace
+
+Ref<Torvik::AIPath> AddLane(Object& parent, const Streets& streets, const std::vector<int>& legs, bool looped) {
     const Ref<Object> lane = parent.AddChild("Lane");
     const auto path = lane->Add<Torvik::AIPath>();
+    path->LoopedPath = looped;
     path->AIConfigAsset = Torvik::LoadAIConfig("commuter");
-    const auto follow = [&](const Track& line, float speed, float endSpeed) {
-        const int count = std::max(1, int(line.Length() / kWaypointSpacing));
-        for (int i = 0; i < count; ++i) {
-            const float along = line.Length() * i / count, left = line.Length() - along;
-            path->Waypoints.push_back(
-                {lane->AddChild("Waypoint", line.At(along)), 0, 0, Lerp(endSpeed, speed, left / kBrakingRoom - 0.7f)});
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const Way& way = streets.ways[legs[i]];
+        if (!looped && i + 1 == legs.size()) {
+            Follow(*path, Track(way.Stretch(way.OuterLane())), way.speed, way.speed);
+            break;
         }
-    };
-    const std::vector<DataNode> stops = loop.Items();
-    const auto leg = [&](std::size_t i) -> const Way& {
-        return streets.WayBetween(stops[i % stops.size()], stops[(i + 1) % stops.size()]);
-    };
-    for (std::size_t i = 0; i < stops.size(); ++i) {
-        const Way &way = leg(i), &next = leg(i + 1);
+        const Way& next = streets.ways[legs[(i + 1) % legs.size()]];
         const bool straightOn = Angle(way.line.Heading(way.end), next.line.Heading(next.begin)) < 30;
         const float through = streets.junctions[way.to].ring > 0 ? kRoundaboutSpeed
                               : straightOn                       ? way.speed
                                                                  : kTurnSpeed;
-        follow(Track(way.Stretch(way.OuterLane())), way.speed, through);
-        follow(Track(streets.Turn(way, way.OuterLane(), next, next.OuterLane(), kLaneWidth)), through, through);
+        Follow(*path, Track(way.Stretch(way.OuterLane())), way.speed, through);
+        Follow(*path, Track(streets.Turn(way, way.OuterLane(), next, next.OuterLane(), kLaneWidth)), through, through);
     }
     return path;
 }
+
+namespace {
 
 /// Spaces the loop's cars evenly round it.
 void AddCars(Object& parent, const Ref<Torvik::AIPath>& path, const std::vector<DataNode>& cars) {
@@ -55,7 +71,7 @@ Ref<Object> AddTraffic(std::string_view name) {
     const MapPlan& plan = PlanNamed(name);
     return Instantiate("Traffic", [&](Object& root) {
         for (const DataNode& loop : plan.file["traffic"].Items())
-            AddCars(root, AddLane(root, plan.streets, loop["through"]), loop["cars"].Items());
+            AddCars(root, AddLane(root, plan.streets, Legs(plan.streets, loop["through"]), true), loop["cars"].Items());
     });
 }
 
