@@ -1,4 +1,5 @@
 #include "content/maps/map_plan.h"
+#include "content/vehicles/ai_cars.h"
 #include "content/vehicles/templates.h"
 #include "control/ai/race_driver.h"
 #include "platform/scene/loading.h"
@@ -8,6 +9,8 @@ namespace {
 
 constexpr float kWaypointSpacing = 4, kBrakingRoom = 22;  // metres
 constexpr float kTurnSpeed = 5.5f, kRoundaboutSpeed = 7;  // m/s
+constexpr float kDriftSpeed = 25;                         // m/s
+const Vec3 kReach{400, 200, 400};                         // metres round a site at which its car appears
 
 /// Waypoints along a line, their speed limit easing from `speed` down to `endSpeed` before its end.
 void Follow(Torvik::AIPath& path, const Track& line, float speed, float endSpeed) {
@@ -65,6 +68,24 @@ void AddCars(Object& parent, const Ref<Torvik::AIPath>& path, const std::vector<
     }
 }
 
+/// The cars that slide round a course of their own, and those that wait to give chase.
+void AddStationedCars(Object& root, const MapPlan& plan) {
+    for (const DataNode& drifter : plan.file["drifters"].Items()) {
+        const std::vector<DataNode> round = drifter["round"].Items();
+        if (round.size() != 2) drifter["round"].Fail("a figure of eight goes round two places");
+        const Vec3 first = plan.OnPavement(round[0]), second = plan.OnPavement(round[1]);
+        AddOutpost(root, "Drift course", Bounds::Around((first + second) / 2.f, kReach),
+                   [drifter, first, second](Object& site) {
+                       AddDrifter(site, drifter, first, second, drifter["speed"].FloatOr(kDriftSpeed));
+                   });
+    }
+    for (const DataNode& pursuer : plan.file["pursuers"].Items()) {
+        const Pose pose{plan.OnPavement(pursuer["at"]), Euler(0, pursuer["yaw"].FloatOr(0), 0)};
+        AddOutpost(root, "Lookout", Bounds::Around(pose.position, kReach),
+                   [pursuer, pose](Object& site) { AddPursuer(site, pursuer, pose); });
+    }
+}
+
 }  // namespace
 
 Ref<Object> AddTraffic(std::string_view name) {
@@ -72,6 +93,7 @@ Ref<Object> AddTraffic(std::string_view name) {
     return Instantiate("Traffic", [&](Object& root) {
         for (const DataNode& loop : plan.file["traffic"].Items())
             AddCars(root, AddLane(root, plan.streets, Legs(plan.streets, loop["through"]), true), loop["cars"].Items());
+        AddStationedCars(root, plan);
     });
 }
 

@@ -1,14 +1,9 @@
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/proving_ground_sites.h"
 #include "content/shapes/mesh_builder.h"
-#include "content/vehicles/templates.h"
-#include "control/ai/drift_driver.h"
-#include "control/ai/pursuit_driver.h"
+#include "content/vehicles/ai_cars.h"
 #include "control/ai/race_driver.h"
 #include "platform/core/data_file.h"
-#include "platform/kits/solvar_scene_manager.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace content::proving_ground {
@@ -21,30 +16,6 @@ constexpr float kBoostZone = 520, kBoostLength = 60;              // metres alon
 const DataNode& Cars() {
     static const DataNode file = DataNode::Load("maps/proving_ground.toml");
     return file;
-}
-
-/// Waits for the player's vehicle to come within reach, and then builds its site.
-class Outpost : public Component {
-public:
-    Bounds reach;
-    ObjectBuilder build;
-
-private:
-    void Start() override {
-        InvokeRepeating([this] { Look(); }, 0, 0.5f);
-    }
-    void Look() {
-        const auto vehicle = Solvar_SceneManager::Instance()->OnPlayerVehicle<Rigidbody>();
-        if (!vehicle || !reach.Contains(vehicle->Position())) return;
-        CancelInvokes();
-        Instantiate("Site", build, {}, &Owner());
-    }
-};
-
-Ref<Object> AddCar(Object& parent, const DataNode& car, Pose pose) {
-    const Ref<Object> root = parent.AddChild("AI car", pose.position, pose.rotation);
-    BuildTrafficCar(*root, car["model"], car["colour"].Colour());
-    return root;
 }
 
 /// Where a car stands on a path, `across` metres to the right of it.
@@ -83,36 +54,22 @@ void AddGridMarkings(Object& parent, const Torvik::AIPath& loop, int places) {
     renderer->castShadows = false;
 }
 
-void AddBoostZone(Object& parent, const Torvik::AIPath& loop) {
-    const Pose middle = OnPath(loop, kBoostZone + kBoostLength / 2);
-    const Ref<Object> zone = parent.AddChild("Boost zone", middle.position, middle.rotation);
-    zone->Add<BoxCollider>(Vec3{20, 4, kBoostLength}, kUp * 2.f)->isTrigger = true;
-    zone->Add<Torvik::AITrigger>()->BoostProbability = 0.8f;
-}
-
-/// A figure of eight: a circle to the left of the middle and then one to the right, both begun heading +x.
-Vec3 FigureOfEight(float turn) {
+/// The skid pad's figure of eight, a circle to the left of the middle and then one to the right, begun heading +x.
+Vec3 SkidPadLine(float turn) {
     constexpr float kRadius = 22;
-    const float angle = 4 * kPi * turn, side = turn < 0.5f ? 1 : -1;
-    return kSkidPad + Vec3{kRadius * std::sin(angle), 0, side * kRadius * (1 - std::cos(angle))};
+    return FigureOfEight(kSkidPad + kForward * kRadius, kSkidPad - kForward * kRadius, turn);
 }
 
 }  // namespace
 
-void AddOutpost(Object& parent, std::string name, const Bounds& reach, ObjectBuilder build) {
-    const auto outpost = parent.AddChild(std::move(name))->Add<Outpost>();
-    outpost->reach = reach;
-    outpost->build = std::move(build);
-}
-
 void AddRaceGrid(Object& parent, const Ref<Torvik::AIPath>& loop) {
     AddGridMarkings(parent, *loop, 10);
     AddSign(parent, "Circuit", {{-248, 0, 200}, Euler(0, 90, 0)});
-    AddBoostZone(parent, *loop);
+    AddBoostZone(parent, OnPath(*loop, kBoostZone + kBoostLength / 2), {20, 4, kBoostLength}, 0.8f);
     AddOutpost(parent, "Race grid", Bounds{{-680, -50, -150}, {-210, 100, 550}}, [loop](Object& grid) {
         for (int place = 0; const DataNode& car : Cars()["grid"].Items()) {
             const Pose pose = OnPath(*loop, kGridStart - kGridRow * place, place % 2 ? kGridFile : -kGridFile);
-            AddCar(grid, car, pose)->Add<Torvik::RaceAIControl>()->AIPath = loop;
+            AddAiCar(grid, car, pose)->Add<Torvik::RaceAIControl>()->AIPath = loop;
             ++place;
         }
     });
@@ -123,7 +80,7 @@ void AddSkidPad(Object& parent) {
     MeshBuilder paint;
     paint.Tint(kMarking);
     for (int i = 0; i < 96; i += 2) {
-        const Vec3 from = FigureOfEight(i / 96.f), to = FigureOfEight((i + 1) / 96.f);
+        const Vec3 from = SkidPadLine(i / 96.f), to = SkidPadLine((i + 1) / 96.f);
         const auto scope = paint.At(from, LookRotation(to - from));
         paint.Quad({-0.1f, 0, Distance(from, to)}, {0.1f, 0, Distance(from, to)}, {0.1f, 0, 0}, {-0.1f, 0, 0});
     }
@@ -131,13 +88,7 @@ void AddSkidPad(Object& parent) {
     AddSign(parent, "Skid pad", {kSkidPad + Vec3{44, 0, 0}, Euler(0, 90, 0)});
 
     AddOutpost(parent, "Skid pad", Bounds::Around(kSkidPad, {500, 100, 500}), [](Object& pad) {
-        const auto path = pad.AddChild("Drift path")->Add<Torvik::AIPath>();
-        for (int i = 0; i < 40; ++i)
-            path->Waypoints.push_back({path->Owner().AddChild("Waypoint", FigureOfEight(i / 40.f)), 0, 0, 25});
-        const Ref<Object> car = AddCar(pad, Cars()["drifter"], {FigureOfEight(0), LookRotation(kRight)});
-        const auto driver = car->Add<Torvik::DriftAIControl>();
-        driver->AIPath = path;
-        driver->AIConfigAsset = Torvik::LoadAIConfig("drifter");
+        AddDrifter(pad, Cars()["drifter"], kSkidPad + kForward * 22.f, kSkidPad - kForward * 22.f, 25);
     });
 }
 
@@ -149,10 +100,7 @@ void AddPatrol(Object& parent) {
     AddMesh(*parent.AddChild("Bay lines"), paint.Finish(), MakeMaterial({.depthBias = 2}))->castShadows = false;
 
     AddOutpost(parent, "Patrol", Bounds::Around(kPatrol, {500, 100, 500}), [](Object& patrol) {
-        const Ref<Object> car = AddCar(patrol, Cars()["patrol"], {kPatrol, Euler(0, -90, 0)});
-        const auto driver = car->Add<Torvik::PursuitAIControl>();
-        driver->AIConfigAsset = Torvik::LoadAIConfig("chaser");
-        driver->TargetRB = Solvar_SceneManager::Instance()->OnPlayerVehicle<Rigidbody>();
+        AddPursuer(patrol, Cars()["patrol"], {kPatrol, Euler(0, -90, 0)});
     });
 }
 

@@ -18,9 +18,6 @@ void AddApron(Object& parent, const Bounds& box);
 /// Lettering over a way in, which fades once a car has driven through.
 void AddSign(Object& parent, std::string_view text, Pose pose);
 
-/// Builds a site the first time that the player's vehicle is within `reach`, so that cars far away cost nothing.
-void AddOutpost(Object& parent, std::string name, const Bounds& reach, ObjectBuilder build);
-
 /// Ten kit cars on a grid on the loop, and a boost zone on its back straight.
 void AddRaceGrid(Object& parent, const Ref<Torvik::AIPath>& loop);
 void AddSkidPad(Object& parent);
