@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <chrono>
+
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "content/content.h"
 #include "garage/showroom/showroom.h"
@@ -35,9 +39,24 @@ public:
         DrawFrame();
     }
     void TimeFrames(benchmark::State& state) {
-        for (auto _ : state) DrawFrame();
+        std::vector<double> times;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            DrawFrame();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(times);
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["p99_ms"] = times[times.size() * 99 / 100];
         state.counters["draw_calls"] = renderer.Counts().drawCalls;
         state.counters["triangles"] = renderer.Counts().triangles;
+    }
+    /// Seconds from asking for a scene to its first frame.
+    double TimeLoad(std::string_view scene) {
+        const auto start = std::chrono::steady_clock::now();
+        Finish(The<Library>().LoadScene(scene));
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
     Ref<VehicleSelect> showroom;
@@ -83,14 +102,26 @@ void GarageChangeOfCar(benchmark::State& state) {
 }
 BENCHMARK(GarageChangeOfCar)->Apply(InMilliseconds)->Iterations(39);
 
-/// Five seconds at full throttle from the start. The aim is 20 ms.
-void CityFrame(benchmark::State& state) {
+/// The most memory that the process has held so far. Run one world at a time for its own figure.
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+/// Five seconds at full throttle from the start of a world, among its traffic. The aims are 20 ms for the median
+/// frame and 40 ms for the 99th percentile, 1.5 s for the load and 350 MB at the peak.
+void WorldFrame(benchmark::State& state, const char* world) {
     Game game;
-    game.Finish(The<Library>().LoadScene("City"));
+    const double load = game.TimeLoad(world);
     game.Wait(6);
     The<Input>().Push(KeyEvent{Key::W, true});
     game.TimeFrames(state);
+    state.counters["load_s"] = load;
+    state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(CityFrame)->Apply(InMilliseconds)->Iterations(5 * kFramesASecond);
+BENCHMARK_CAPTURE(WorldFrame, City, "City")->Apply(InMilliseconds)->Iterations(5 * kFramesASecond);
+BENCHMARK_CAPTURE(WorldFrame, Brasil, "Brasil")->Apply(InMilliseconds)->Iterations(5 * kFramesASecond);
+BENCHMARK_CAPTURE(WorldFrame, Sehir_2, "Sehir_2")->Apply(InMilliseconds)->Iterations(5 * kFramesASecond);
 
 }  // namespace
