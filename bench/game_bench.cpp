@@ -52,12 +52,6 @@ public:
         state.counters["draw_calls"] = renderer.Counts().drawCalls;
         state.counters["triangles"] = renderer.Counts().triangles;
     }
-    /// Seconds from asking for a scene to its first frame.
-    double TimeLoad(std::string_view scene) {
-        const auto start = std::chrono::steady_clock::now();
-        Finish(The<Library>().LoadScene(scene));
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
 
     Ref<VehicleSelect> showroom;
 
@@ -110,18 +104,18 @@ double PeakMegabytes() {
 }
 
 /// Five seconds at full throttle from the start of a world, among its traffic. The aims are 20 ms for the median
-/// frame and 40 ms for the 99th percentile, 1.5 s for the load and 350 MB at the peak.
+/// frame, 40 ms for the 99th percentile and 350 MB at the peak; LoadWorld times the world's load.
 void WorldFrame(benchmark::State& state, const char* world) {
     Game game;
-    const double load = game.TimeLoad(world);
+    game.Finish(The<Library>().LoadScene(world));
     game.Wait(6);
     The<Input>().Push(KeyEvent{Key::W, true});
     game.TimeFrames(state);
-    state.counters["load_s"] = load;
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK_CAPTURE(WorldFrame, City, "City")->Apply(InMilliseconds)->Iterations(5 * kFramesASecond);
 BENCHMARK_CAPTURE(WorldFrame, Brasil, "Brasil")->Apply(InMilliseconds)->Iterations(5 * kFramesASecond);
 BENCHMARK_CAPTURE(WorldFrame, Sehir_2, "Sehir_2")->Apply(InMilliseconds)->Iterations(5 * kFramesASecond);
+BENCHMARK_CAPTURE(WorldFrame, Dag_Yolu, "Dag_Yolu")->Apply(InMilliseconds)->Iterations(5 * kFramesASecond);
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_P(EveryRoad, AKitCarDrivesEveryWayUprightOnTheRoadAndNeverStuck) {
     EXPECT_LT(Distance(body->Position(), driver->AIPath->GetLastPoint()->Position()), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, EveryRoad, testing::Values("City", "Brasil", "Sehir_2"));
+INSTANTIATE_TEST_SUITE_P(Worlds, EveryRoad, testing::Values("City", "Brasil", "Sehir_2", "Dag_Yolu"));
 
 }  // namespace
 }  // namespace content
