@@ -1,26 +1,16 @@
-#include "content/maps/map_plan.h"
-#include "support/playtest.h"
+#include "support/world_visit.h"
 
 namespace {
 
 /// A player in the harbour town, with its plan at hand.
-class InTheHarbour : public EngineTest {
+class InTheHarbour : public WorldVisit {
 protected:
-    void Enter(int car) {
-        game.reset(new Playtest{});
-        Do("pref CarID int {}", car);
-        Do("load Sehir_2");
-        game->Wait(6);
-    }
+    InTheHarbour() : WorldVisit("Sehir_2") {}
+
     template <class... Args>
     Json Do(fmt::format_string<Args...> pattern, Args&&... args) {
         return (*game)(pattern, std::forward<Args>(args)...);
     }
-    void Place(Pose pose) {
-        Do("place {} {} {} {}", pose.position.x, pose.position.y + 0.2f, pose.position.z, EulerAngles(pose.rotation).y);
-        game->Wait(1.2f);
-    }
-    Vec3 Car() { return ToVec3(game->PlayerVehicle()["position"]); }
     Json Objects(std::string_view name) { return Do("objects {}", name)["objects"]; }
 
     /// In the kerbside lane of the road nearest to a yard, turned to face the yard across the kerb.
@@ -31,9 +21,7 @@ protected:
         return {road + inwards * 2.f, LookRotation(inwards)};
     }
 
-    const content::MapPlan& plan = content::PlanNamed("Sehir_2");
     const content::MapInfo& map = plan.info;
-    std::unique_ptr<Playtest> game;
 };
 
 TEST_F(InTheHarbour, TheGaragesMapListOpensItOnTheQuayAndACarDrivesOffAlongTheRingRoad) {
