@@ -1,5 +1,7 @@
 #include "content/maps/props.h"
 
+#include <map>
+
 #include "content/shapes/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -38,6 +40,20 @@ MeshPtr PropMesh(const DataNode& prop) {
     if (!prop["shapes"]) prop.Fail("no such prop");
     for (const DataNode& shape : prop["shapes"].Items()) AddCopies(mesh, shape);
     return mesh.Finish();
+}
+
+std::vector<PropLayer> PropLayers(const DataNode& prop) {
+    if (!prop["shapes"]) prop.Fail("no such prop");
+    const float body = prop["seen_from"].FloatOr(kInfinity);
+    std::map<float, MeshBuilder> layers;
+    for (const DataNode& shape : prop["shapes"].Items()) {
+        const auto [layer, added] = layers.try_emplace(std::min(body, shape["seen_from"].FloatOr(kInfinity)));
+        if (added) layer->second.Crease(65);
+        AddCopies(layer->second, shape);
+    }
+    std::vector<PropLayer> result;
+    for (auto& [distance, mesh] : layers) result.push_back({mesh.Finish(), distance, distance == body});
+    return result;
 }
 
 std::vector<Path> PropSolids(const DataNode& prop) {

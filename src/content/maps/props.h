@@ -18,6 +18,15 @@ inline constexpr Color kMastGrey = Color::Hex(0x3A4650), kLampHousing = Color::H
 
 /// The shapes of an entry of data/maps/props.toml, as one mesh with vertex colours.
 MeshPtr PropMesh(const DataNode& prop);
+/// Some of a prop's shapes, as one mesh, that are seen as far away as each other.
+struct PropLayer {
+    MeshPtr mesh;
+    float seenFrom = kInfinity;  ///< metres
+    bool castsShadow = true;
+};
+/// The shapes of a prop split by distance: its body, seen from as far as the prop's `seen_from`, and then the small
+/// details with a nearer `seen_from` of their own, which cast no shadow.
+std::vector<PropLayer> PropLayers(const DataNode& prop);
 /// The points of each shape that is marked as solid.
 std::vector<Path> PropSolids(const DataNode& prop);
 /// A prop of the catalogue as an object of its own, for one that moves, flashes or can be knocked over.

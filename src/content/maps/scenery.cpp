@@ -75,7 +75,6 @@ void Scenery::Finish() {
 }
 
 void Scenery::FinishProp(const DataNode& prop, std::vector<Mat4> places) {
-    const MeshPtr mesh = PropMesh(prop);
     const float post = prop["post"].FloatOr(0);
     const std::vector<Path> solids = PropSolids(prop);
     for (const Mat4& place : places) {
@@ -85,13 +84,14 @@ void Scenery::FinishProp(const DataNode& prop, std::vector<Mat4> places) {
             AddHull(std::move(solid));
         }
     }
-    pieces.push_back({mesh, plain, Role::Solid, prop["seen_from"].FloatOr(kInfinity), std::move(places)});
+    for (PropLayer& layer : PropLayers(prop))
+        pieces.push_back({std::move(layer.mesh), plain, Role::Solid, layer.seenFrom, places, layer.castsShadow});
 }
 
 void Scenery::Build(Object& root) const {
     for (const Piece& piece : pieces) {
         const Ref<MeshRenderer> renderer = AddMesh(*root.AddChild("Scenery"), piece.mesh, piece.material);
-        renderer->castShadows = piece.role != Role::Ground;
+        renderer->castShadows = piece.castsShadow && piece.role != Role::Ground;
         // Small props would lose their thin poles, and are dropped early instead.
         renderer->simplify = !piece.instances.empty() && piece.drawDistance == kInfinity;
         renderer->drawDistance = piece.drawDistance;

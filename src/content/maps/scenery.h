@@ -53,6 +53,7 @@ private:
         Role role = Role::Solid;
         float drawDistance = kInfinity;
         std::vector<Mat4> instances;
+        bool castsShadow = true;
     };
     struct Post {
         Vec3 foot;
