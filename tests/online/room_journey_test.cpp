@@ -25,8 +25,7 @@ class RoomJourney : public EngineTest {
 protected:
     RoomJourney() {
         engine.reset();
-        engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(),
-                                     .roomsAddress = "127.0.0.1:" + std::to_string(server.Port())});
+        engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .roomsAddress = LoopbackAddress(server.Port())});
         content::Register();
         The<Library>().LoadScene("ProvingGround");
         RunFrames(2);

@@ -3,6 +3,7 @@
 #include "platform/net/room_server.h"
 #include "platform/store/preferences.h"
 #include "support/playtest.h"
+#include "support/room_peer.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ protected:
     /// Opens the city and waits until the room's menu offers the car. `saved` are pref commands run first.
     std::unique_ptr<Playtest> Arrive(int car, const std::vector<std::string>& saved = {},
                                      std::string_view scene = "City_Online") {
-        auto game = std::make_unique<Playtest>(
-            std::initializer_list<std::string>{"--rooms", "127.0.0.1:" + std::to_string(server.Port())});
+        auto game =
+            std::make_unique<Playtest>(std::initializer_list<std::string>{"--rooms", LoopbackAddress(server.Port())});
         (*game)("pref CarID int {}", car);
         for (const std::string& each : saved) (*game)("pref {}", each);
         (*game)("load {}", scene);

@@ -1,5 +1,6 @@
 #include "platform/net/room_server.h"
 #include "support/playtest.h"
+#include "support/room_peer.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ protected:
     }
 
     std::unique_ptr<Playtest> Arrive(int car) {
-        auto game = std::make_unique<Playtest>(
-            std::initializer_list<std::string>{"--rooms", "127.0.0.1:" + std::to_string(server.Port())});
+        auto game =
+            std::make_unique<Playtest>(std::initializer_list<std::string>{"--rooms", LoopbackAddress(server.Port())});
         (*game)("pref CarID int {}", car);
         (*game)("load City_Online");
         EXPECT_TRUE(game->WaitUntil([&] { return !game->Widget("Spawn").is_null(); }, 20));

@@ -1,6 +1,7 @@
 #include "content/maps/maps.h"
 #include "platform/net/room_server.h"
 #include "support/playtest.h"
+#include "support/room_peer.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ protected:
     /// A player who comes into the room in that car; the first is actor 1, the next actor 2 and so on.
     Playtest& Arrive(int car) {
         auto game = std::make_unique<Playtest>(std::initializer_list<std::string>{
-            "--rooms", "127.0.0.1:" + std::to_string(server.Port()), "--seed", std::to_string(players.size() + 1)});
+            "--rooms", LoopbackAddress(server.Port()), "--seed", std::to_string(players.size() + 1)});
         (*game)("pref CarID int {}", car);
         (*game)("load City_Online");
         EXPECT_TRUE(game->WaitUntil([&] { return !game->Widget("Spawn").is_null(); }, 20));

@@ -201,7 +201,7 @@ TEST_F(RoomLifecycle, ALateJoinerSeesTheDriverSeatedBesideHisOpenDoorUnderHisNam
 
 TEST_F(RoomLifecycle, ThroughALossySlowLinkPlayersChatAndSeeEachOtherDriveSmoothly) {
     LossyLink link(server.port);
-    const std::string via = fmt::format("127.0.0.1:{}", link.Port());
+    const std::string via = LoopbackAddress(link.Port());
     const auto ayla = Player("Ayla", {"CarID int 4", "Car4 int 3"}, via, true), bora = Player("Bora", {}, via, true);
     Meet(*ayla, *bora);
 

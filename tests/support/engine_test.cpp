@@ -20,7 +20,7 @@ std::string TemporaryFolder::Write(const std::string& name, std::string_view con
     return file;
 }
 
-EngineTest::EngineTest() : roomsAddress(fmt::format("127.0.0.1:{}", FreeLoopbackPort())) {
+EngineTest::EngineTest() : roomsAddress(LoopbackAddress(FreeLoopbackPort())) {
     SetLogListener([this](LogLevel level, std::string_view text) { log.emplace_back(level, text); });
     Restart();
 }

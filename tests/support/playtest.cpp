@@ -19,7 +19,7 @@ Json FirstWhere(const Json& items, const char* field, const Json& value) {
 Playtest::Playtest(std::initializer_list<std::string> flags) : flags(flags) {
     // Without a region of its own, the game meets no other test's players.
     if (std::ranges::find(this->flags, "--rooms") == this->flags.end())
-        this->flags.insert(this->flags.end(), {"--rooms", fmt::format("127.0.0.1:{}", FreeLoopbackPort())});
+        this->flags.insert(this->flags.end(), {"--rooms", LoopbackAddress(FreeLoopbackPort())});
     Start();
     Run("pref mevcut_Dil string en");
 }

@@ -10,7 +10,7 @@ RoomPeer::RoomPeer(int port, const std::string& nickName, const std::string& fro
     ENetAddress address{};
     ParseAddress(from + ":0", address);
     host = OpenHost(&address, 1);
-    ParseAddress("127.0.0.1:" + std::to_string(port), address);
+    ParseAddress(LoopbackAddress(port), address);
     peer = enet_host_connect(host, &address, kLinkChannels, 0);
     ENetEvent event;
     // A constructor that throws runs no destructor, so the host goes first.
@@ -111,3 +111,5 @@ int FreeLoopbackPort() {
     enet_host_destroy(host);
     return port;
 }
+
+std::string LoopbackAddress(int port) { return "127.0.0.1:" + std::to_string(port); }

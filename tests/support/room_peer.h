@@ -45,3 +45,5 @@ private:
 
 /// A free UDP port of loopback, as the system gives one.
 int FreeLoopbackPort();
+/// "127.0.0.1:PORT".
+std::string LoopbackAddress(int port);

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include <fmt/format.h>
-
 #include "support/child_process.h"
+#include "support/room_peer.h"
 
 /// `brelon-rooms` on a port of its own, which it keeps when it is stopped and started again.
 class RoomServerProcess {
@@ -18,7 +17,7 @@ public:
     void Kill() { process.reset(); }
 
     const int port;
-    const std::string address = fmt::format("127.0.0.1:{}", port);
+    const std::string address = LoopbackAddress(port);
 
 private:
     std::optional<ChildProcess> process;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/scene/loading.h"
+#include "support/room_peer.h"
 
 using namespace platform;
 
@@ -26,7 +27,7 @@ void RoomsDiary::OnJoinRandomFailed(RoomError error, const std::string&) { refus
 
 void RoomsEngineTest::UseRegion(int port) {
     engine.reset();
-    engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .roomsAddress = "127.0.0.1:" + std::to_string(port)});
+    engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .roomsAddress = LoopbackAddress(port)});
     The<Library>().AddTemplate("Test/Beacon",
                                {[](Object& root) { root.Add<NetworkView>()->Observe(root.Add<Beacon>()); }, {}});
     const Ref<Object> listener = Object::Create("Rooms diary");

@@ -20,7 +20,7 @@ std::unique_ptr<RoomPeer> Reach(int port, const std::string& name) {
 
 TEST(RoomServerProcess, RelaysARoomUntilItIsStoppedAndThenLetsItsPlayersGo) {
     const int port = FreeLoopbackPort();
-    ChildProcess server({ChildProcess::Built("brelon-rooms"), "--listen", "127.0.0.1:" + std::to_string(port)});
+    ChildProcess server({ChildProcess::Built("brelon-rooms"), "--listen", LoopbackAddress(port)});
     const auto first = Reach(port, "first"), second = Reach(port, "second");
     ASSERT_TRUE(first && second);
     for (RoomPeer* peer : {first.get(), second.get()}) {

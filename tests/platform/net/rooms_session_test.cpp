@@ -46,13 +46,13 @@ TEST_F(RoomsSession, AGameThatFindsNoServerHostsOneThatOthersJoinAndLoseWhenItQu
 TEST_F(RoomsSession, AGameThatLosesTheRaceToHostJoinsTheWinner) {
     const int port = FreeLoopbackPort();
     ENetAddress address{};
-    ParseAddress("127.0.0.1:" + std::to_string(port), address);
+    ParseAddress(LoopbackAddress(port), address);
     ENetHost* silent = OpenHost(&address, 1);  // holds the port and never answers, as a server still starting does
     UseRegion(port);
     ASSERT_TRUE(Rooms().ConnectUsingSettings());
     ASSERT_TRUE(AwaitFrames([&] { return TakeLog("cannot listen"); }));
     enet_host_destroy(silent);
-    RoomServerThread winner("127.0.0.1:" + std::to_string(port));
+    RoomServerThread winner(LoopbackAddress(port));
     EXPECT_TRUE(AwaitFrames([&] { return Rooms().IsConnectedAndReady(); }, 4));
     EXPECT_FALSE(TakeLog("Hosting the room server"));
 }
@@ -146,7 +146,7 @@ TEST_F(RoomsSession, AGameThatLosesItsServerSaysSoAndConnectsAgainWhenItIsBack) 
     EXPECT_TRUE(Disconnected(DisconnectCause::ServerTimeout));
     EXPECT_FALSE(Rooms().InRoom());
     EXPECT_EQ(Rooms().RoomName(), "");
-    server = std::make_unique<RoomServerThread>("127.0.0.1:" + std::to_string(port));
+    server = std::make_unique<RoomServerThread>(LoopbackAddress(port));
     diary->connections = 0;
     ASSERT_TRUE(Connect());
     EXPECT_EQ(diary->connections, 1);
