@@ -175,7 +175,8 @@ private:
     void AddFlatRoof(const Path& plan, float eaves) {
         MeshBuilder& mesh = Mesh(Role::Solid);
         AddCornice(mesh, plan, eaves, 0.9f);
-        AddPatch(mesh.Tint(kRoofFelt.Shaded(site.random.Range(0.9f, 1.3f))), Moved(plan, -0.5f, eaves + 0.9f));
+        AddPatch(mesh.Tint(facade.roof.value_or(kRoofFelt).Shaded(site.random.Range(0.9f, 1.3f))),
+                 Moved(plan, -0.5f, eaves + 0.9f));
         const Vec3 hut = Towards(0.7f, eaves + 2.1f)[0];
         mesh.Tint(facade.wall).Box(hut, {3.5f, 2.4f, 3}, WallOf(plan, 0).frame.rotation);
     }

@@ -102,6 +102,7 @@ Facade::Facade(const DataNode& look)
     : wall(look["wall"].Colour()),
       trim(look["trim"].Colour()),
       accent(look["accent"].Colour()),
+      roof(look["roof"] ? std::optional(look["roof"].Colour()) : std::nullopt),
       balconies(look["balconies"].BoolOr(false)) {
     constexpr std::array kStyles{PaintShuttered, PaintClassical,   PaintBrick,
                                  PaintModern,    PaintCurtainWall, PaintCladding};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/data_file.h"
 #include "platform/core/rect.h"
 #include "platform/prelude.h"
@@ -14,6 +16,7 @@ struct Facade {
     explicit Facade(const DataNode& look);
 
     Color wall, trim, accent;
+    std::optional<Color> roof;  ///< of a flat roof, where it is not felt
     bool balconies;
     MaterialPtr material;  ///< its texture is two bays wide and two storeys high
 };
