@@ -3,18 +3,21 @@
 
 namespace {
 
-/// A player who opens the online lobby under that name.
-void EnterLobby(Playtest& game, std::string_view name) {
-    game("pref playerName string {}", name);
+/// A player who opens the online lobby under that name. A newcomer gives it when the lobby asks, once connected.
+void EnterLobby(Playtest& game, std::string_view name, bool newcomer = false) {
+    if (!newcomer) game("pref playerName string {}", name);
     game.Click("Drive");
     game.Click("odaKur_Button");
     ASSERT_TRUE(game.WaitUntil([&] { return game.Widget("status")["text"] == "Entered to lobby"; }, 10));
+    if (!newcomer) return;
+    game("type nickPanel {}", name);
+    game.Click("saveName");
 }
 
 TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
     const RoomServerProcess server;
     Playtest maker{"--no-render", "--rooms", server.address}, joiner{"--no-render", "--rooms", server.address};
-    EnterLobby(maker, "Ayla");
+    EnterLobby(maker, "Ayla", true);
     EnterLobby(joiner, "Bora");
     maker.Click("multiplayer_1");
     maker.Click("Multi_Maplar(1)");

@@ -50,7 +50,7 @@ JobMarker AddJobMarker(std::string name, Vec3 place, float radius, Color color, 
         MakeMaterial({.texture = MakeTexture(picture), .surface = Surface::Cutout, .unlit = true});
     const Ref<Object> decorations = root->AddChild("Decorations");
     AddBadge(*decorations, {kUp * 5.f}, 2.2f, material)->Add<YaziyiCevir>();
-    AddBadge(*decorations, {kUp * 60.f, LookRotation(kUp, kRight)}, 44, material)->SetLayer(Layer::MapOnly);
+    AddBadge(*decorations, {kUp * 60.f, LookRotation(kUp, kForward)}, 44, material)->SetLayer(Layer::MapOnly);
     root->SetLayer(Layer::Zone);
     return {root, zone, glow, decorations};
 }

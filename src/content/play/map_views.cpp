@@ -69,7 +69,7 @@ void AddHomeButton(View<> page, Ref<T_Money> wallet) {
 
 void AddMapViews(const Play& play) {
     const Ref<Camera> small = AddMapCamera("Small map", 120),
-                      large = AddMapCamera("Large map", play.map.bounds.Size().x * 0.36f);
+                      large = AddMapCamera("Large map", play.map.bounds.Size().z * 0.36f);
     const Ref<miniMap> map = small->Owner().Add<miniMap>();
     map->sceneManager = play.demo->sceneManager;
     map->heightOffset = kCameraHeight;
@@ -85,9 +85,10 @@ void AddMapViews(const Play& play) {
     stick.Owner().Add<KeepImagePosition>();
     map->joystick = stick;
 
-    // The screens behind are faded out, not switched off, so that the car can still be stopped.
+    // The large map opens over the player with north up. The screens behind are faded out, not switched off, so that
+    // the car can still be stopped.
     const auto open = [=, page = Ref<Object>(page)](bool opened) {
-        large->Owner().SetPose({small->Owner().Position(), Euler(90, 90, 0)});
+        large->Owner().SetPose({small->Owner().Position(), Euler(90, 0, 0)});
         large->SetEnabled(map->buyukAcildi = opened);
         page->SetActive(opened);
         for (const Ref<Canvas>& canvas : FindComponents<Canvas>(Inactive::Include)) {

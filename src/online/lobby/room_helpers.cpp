@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "platform/net/network_view.h"
+#include "platform/net/rooms.h"
 #include "platform/services/reachability.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"
@@ -72,14 +73,18 @@ void PlayerName_Save::isim_denetle() {
 }
 
 void PlayerName_Save::saveName() {
-    if (!IsName(nickPanel->GetText())) return;
-    Prefs().SetString("playerName", nickPanel->GetText());
-    UpdateName();
+    if (IsName(nickPanel->GetText())) Save(nickPanel->GetText());
 }
 
 void PlayerName_Save::Kaydet() {
-    if (!nicks || !IsName(nicks->GetText())) return;
-    Prefs().SetString("playerName", nicks->GetText());
+    if (nicks && IsName(nicks->GetText())) Save(nicks->GetText());
+}
+
+/// The lobby hands the stored name to the service only as it connects; a name saved after that is handed over at once,
+/// or the player would enter his first room nameless.
+void PlayerName_Save::Save(const std::string& name) {
+    Prefs().SetString("playerName", name);
+    if (The<Rooms>().IsConnected()) The<Rooms>().SetNickName(name);
     UpdateName();
 }
 

@@ -63,5 +63,6 @@ public:
 
 private:
     void Start() override;
+    void Save(const std::string& name);
     static bool IsName(std::string_view text) { return !text.empty() && text != kPlaceholder; }
 };
