@@ -54,6 +54,16 @@ TEST_F(InTheOnlineCity, PlayersFindOneRoomTakeTheirOwnSpawnPointsAndLeaveItAtOnc
     EXPECT_TRUE(first->WaitUntil([&] { return Vehicles(*first) == 1; }, 1));
     second->Wait(3);
     EXPECT_EQ(second->Scene(), "Garage");
+
+    // The large map's way home leaves the room too.
+    const auto third = Arrive(0);
+    third->Click("Spawn");
+    EXPECT_TRUE(first->WaitUntil([&] { return Vehicles(*first) == 2; }, 5));
+    third->Click("Map");
+    third->Click("Home");
+    EXPECT_TRUE(first->WaitUntil([&] { return Vehicles(*first) == 1; }, 1));
+    third->Wait(3);
+    EXPECT_EQ(third->Scene(), "Garage");
 }
 
 TEST_F(InTheOnlineCity, TheSecondPlayerSeesTheFirstsCarDriveAwayInItsPaintAndParts) {

@@ -11,6 +11,18 @@ void Customise(Playtest& game, int car) {
     game.Click("Parts");
 }
 
+/// Each kind's rows call its selector's own operation, under its own name: "SelectRoof(2)", "StepTo(2)".
+void Choose(Playtest& game, int variant) {
+    const std::string end = fmt::format("({})", variant);
+    const Json ui = game("ui");
+    for (const Json& widget : ui["widgets"]) {
+        const std::string name = widget["name"];
+        if (name.starts_with("Select") || name.starts_with("StepTo"))
+            if (name.ends_with(end)) return game.Click(name);
+    }
+    ADD_FAILURE() << "no row for variant " << variant;
+}
+
 bool Locked(Playtest& game, int variant) { return !game("objects Lock({})", variant)["objects"].empty(); }
 int Worn(Playtest& game, ItemType type) { return game.PlayerVehicle()["parts"][InfoOf(type).name]; }
 
@@ -25,19 +37,19 @@ TEST(Shop, EveryKindOfPartIsTriedBackedOutOfBoughtAndKept) {
             for (const PartInfo& part : kParts) {
                 SCOPED_TRACE(part.name);
                 if (boughtFor.contains(part.type) || !game.Try(fmt::format("click {}", part.name))["ok"]) continue;
-                game.Click("Select(2)");
+                Choose(game, 2);
                 EXPECT_EQ(Worn(game, part.type), 2);
                 game.Click("backButton");
                 EXPECT_EQ(Worn(game, part.type), 0);
 
                 game.Click(part.name);
                 const int price = content::RangeOf(part.type).variants[1].price;
-                game.Click("Select(1)");
+                Choose(game, 1);
                 EXPECT_TRUE(Locked(game, 1));
                 game.Click("BuyItem");
                 EXPECT_FALSE(Locked(game, 1));
                 EXPECT_EQ(game.Pref("TotalMoney"), money -= price);
-                game.Click("Select(2)");
+                Choose(game, 2);
                 game.Click("backButton");
                 EXPECT_EQ(Worn(game, part.type), 1);
                 boughtFor[part.type] = car;
@@ -61,15 +73,15 @@ TEST(Shop, AShortBalanceIsRefusedAndLocksFollowTheCar) {
     game("pref TotalMoney int 1200");
     Customise(game, 0);
     game.Click("Ring");
-    game.Click("Select(2)");
+    game.Click("SelectRing(2)");
     game.Click("BuyItem");
     game.Click("Close");
     EXPECT_TRUE(game.Pref("0Ring2").is_null());
-    game.Click("Select(1)");
+    game.Click("SelectRing(1)");
     game.Click("BuyItem");
     EXPECT_EQ(game.Pref("TotalMoney"), 0);
 
-    game.Click("Select(3)");
+    game.Click("SelectRing(3)");
     game.Click("Paint");
     EXPECT_EQ(Worn(game, ItemType::Ring), 1);
     game.Click("Back");
@@ -87,14 +99,14 @@ TEST(Shop, TheArrowsWrapAndTheStockPartIsFree) {
     game("pref 0Roof1 int 3");
     Customise(game, 0);
     game.Click("Roof");
-    game.Click("Prev");
+    game.Click("PrevRoof");
     EXPECT_EQ(game.Pref("0RoofID"), 0);
     EXPECT_TRUE(game.Widget("BuyItem").is_null());
-    game.Click("Prev");
+    game.Click("PrevRoof");
     EXPECT_EQ(Worn(game, ItemType::Roof), 5);
     EXPECT_FALSE(game.Widget("BuyItem").is_null());
-    game.Click("Next");
-    game.Click("Next");
+    game.Click("NexRoof");
+    game.Click("NexRoof");
     EXPECT_EQ(game.Pref("0RoofID"), 1);
 }
 

@@ -23,9 +23,23 @@ using namespace theme;
 constexpr float kListHeight = 490, kRowHeight = 50;
 constexpr CarView kWholeCar{};
 
+/// What a shelf's buttons call, under the names that its selector gives them.
+template <class Selector>
+struct Controls {
+    std::string_view pick = "StepTo";  ///< each row's, given its variant
+    void (Selector::*pickAt)(int) = &PartSelector::StepTo;
+    void (Selector::*pickShown)() = nullptr;  ///< in place of `pickAt`: picks the variant in `Id`
+    std::string_view next = "Next";
+    void (Selector::*stepNext)() = &PartSelector::Next;
+    std::string_view prev = "Prev";
+    void (Selector::*stepPrev)() = &PartSelector::Prev;
+};
+
 struct Shelf {
     ItemType type;
     Ref<PartSelector> (*addSelector)(Object&);
+    std::function<void(View<Button> row, Object& panel, int id)> wireOption;
+    std::function<void(View<> row, Object& panel)> addArrows;
     std::string_view icon;
     std::string_view flag;              ///< in the rule table; empty when every car may have it
     void (Main::*closeUp)() = nullptr;  ///< the cabin camera that shows it
@@ -33,44 +47,105 @@ struct Shelf {
 };
 
 template <class Selector>
-Shelf ShelfOf(std::string_view icon, std::string_view flag = {}, void (Main::*closeUp)() = nullptr,
-              std::vector<Ref<Object>> Arac_Denetleyici::*options = nullptr) {
-    return {
-        Selector::kType, [](Object& panel) -> Ref<PartSelector> { return panel.Add<Selector>(); }, icon, flag, closeUp,
-        options};
+Shelf ShelfOf(std::string_view icon, std::string_view flag, Controls<Selector> controls,
+              void (Main::*closeUp)() = nullptr, std::vector<Ref<Object>> Arac_Denetleyici::*options = nullptr) {
+    const auto wireOption = [controls](View<Button> row, Object& panel, int id) {
+        const Ref<Selector> selector = panel.Get<Selector>();
+        if (!controls.pickShown) return void(row.Calls(std::string(controls.pick), selector, controls.pickAt, id));
+        row.Named(fmt::format("{}({})", controls.pick, id)).OnClick([selector, id, pick = controls.pickShown] {
+            selector->Id = id;
+            (selector.Get()->*pick)();
+        });
+    };
+    const auto addArrows = [controls](View<> row, Object& panel) {
+        const Ref<Selector> selector = panel.Get<Selector>();
+        AddIconButton(row, "expand_less").Calls(std::string(controls.prev), selector, controls.stepPrev);
+        AddIconButton(row, "expand_more").Calls(std::string(controls.next), selector, controls.stepNext);
+    };
+    return {Selector::kType,
+            [](Object& panel) -> Ref<PartSelector> { return panel.Add<Selector>(); },
+            wireOption,
+            InfoOf(Selector::kType).groups ? nullptr : std::function<void(View<>, Object&)>(addArrows),
+            icon,
+            flag,
+            closeUp,
+            options};
+}
+
+/// A kind whose rows pick a variant as its one operation does.
+template <class Selector>
+Controls<Selector> Picks(std::string_view pick, void (Selector::*pickAt)(int)) {
+    return {.pick = pick, .pickAt = pickAt};
+}
+
+/// A kind whose rows and arrows have names of their own. Its rows pick with `picks`, given the variant or not.
+template <class Selector, class Pick>
+Controls<Selector> Own(std::string_view pick, Pick picks, std::string_view next, void (Selector::*stepNext)(),
+                       std::string_view prev, void (Selector::*stepPrev)()) {
+    Controls<Selector> controls{.pick = pick, .next = next, .stepNext = stepNext, .prev = prev, .stepPrev = stepPrev};
+    if constexpr (std::is_same_v<Pick, void (Selector::*)(int)>)
+        controls.pickAt = picks;
+    else
+        controls.pickShown = picks;
+    return controls;
 }
 
 /// In the menu's order: the outside, the cabin, the driver.
 std::vector<Shelf> Shelves() {
     using Rules = Arac_Denetleyici;
+    using Roof = T_RoofSelection;
+    using ArkaAnten = T_ArkaAntenSelection;
+    using Paspas = T_PaspasSelection;
+    using OnAnten = T_OnAntenSelection;
+    using Sapka = T_SapkaSelection;
+    using Teyip = T_TeyipSelection;
+    using YanCam = T_YanCamSelection;
     return {
-        ShelfOf<T_RingSelection>("album", "", nullptr, &Rules::ringSayisi),
-        ShelfOf<T_SpoilerSelection>("air", "spoiler", nullptr, &Rules::spoilerSayisi),
-        ShelfOf<T_RoofSelection>("luggage", "roof"),
-        ShelfOf<T_FrontBumperSelection>("border_top"),
-        ShelfOf<T_RearBumperSelection>("border_bottom"),
-        ShelfOf<T_FrontKaputSelection>("directions_car", "kaput", nullptr, &Rules::kaputSayisi),
-        ShelfOf<T_FrontPanjurSelection>("view_week", "frontPanjur", nullptr, &Rules::panjurSayisi),
-        ShelfOf<T_FarSelection>("highlight", "farlar"),
-        ShelfOf<T_EgzozSelection>("whatshot", "egzoz"),
-        ShelfOf<T_AynaSelection>("flip", "ayna", nullptr, &Rules::AynaKSayi),
-        ShelfOf<T_KarlikSelection>("grain", "karlık", nullptr, &Rules::KarlikSayi),
-        ShelfOf<T_YanCamSelection>("crop_16_9", "yanCam"),
-        ShelfOf<T_OnAntenSelection>("wifi_tethering", "onAnten"),
-        ShelfOf<T_ArkaAntenSelection>("settings_input_antenna", "arkaAnten"),
-        ShelfOf<T_KoltukSelection>("event_seat", "koltuk", &Main::SetKoltuk),
-        ShelfOf<T_SteerSelection>("adjust", "steer", &Main::SetSteer),
-        ShelfOf<T_VitesSelection_1>("push_pin", "", &Main::SetTeyip),
-        ShelfOf<T_GogusSelection>("dashboard", "ic_modif", &Main::SetTeyip),
-        ShelfOf<T_SaatSelection>("speed", "", &Main::SetSaat),
-        ShelfOf<T_SaatSelection_1>("av_timer", "", &Main::SetSaat1),
-        ShelfOf<T_SaatSelection_2>("timer", "", &Main::SetSaat_2),
-        ShelfOf<T_TeyipSelection>("radio", "teyip", &Main::SetTeyip),
-        ShelfOf<T_IcHoparlorSelection>("speaker", "icDizayn", &Main::SetOnHoparlor),
-        ShelfOf<T_ArkaHoparlorSelection>("speaker_group", "arkaHoparlor"),
-        ShelfOf<T_PaspasSelection>("crop_portrait", "paspas", &Main::SetPaspas),
-        ShelfOf<T_SapkaSelection>("school", "şapka", &Main::SetKoltuk),
-        ShelfOf<T_KarakterElbise_Selection>("checkroom"),
+        ShelfOf("album", "", Picks("SelectRing", &T_RingSelection::SelectRing), nullptr, &Rules::ringSayisi),
+        ShelfOf("air", "spoiler", Picks("SelectSpoiler", &T_SpoilerSelection::SelectSpoiler), nullptr,
+                &Rules::spoilerSayisi),
+        ShelfOf("luggage", "roof",
+                Own("SelectRoof", &Roof::SelectRoof, "NexRoof", &Roof::NexRoof, "PrevRoof", &Roof::PrevRoof)),
+        ShelfOf("border_top", "", Picks("SelectFrontBumper", &T_FrontBumperSelection::SelectFrontBumper)),
+        ShelfOf<T_RearBumperSelection>("border_bottom", "", {}),
+        ShelfOf("directions_car", "kaput", Picks("SelectFrontKaput", &T_FrontKaputSelection::SelectFrontKaput), nullptr,
+                &Rules::kaputSayisi),
+        ShelfOf("view_week", "frontPanjur", Picks("SelectFrontPanjur", &T_FrontPanjurSelection::SelectFrontPanjur),
+                nullptr, &Rules::panjurSayisi),
+        ShelfOf("highlight", "farlar", Picks("SelectFar", &T_FarSelection::SelectFar)),
+        ShelfOf<T_EgzozSelection>("whatshot", "egzoz", {}),
+        ShelfOf("flip", "ayna", Picks("SelectAyna", &T_AynaSelection::SelectAyna), nullptr, &Rules::AynaKSayi),
+        ShelfOf("grain", "karlık", Picks("SelectKarlik", &T_KarlikSelection::SelectKarlik), nullptr,
+                &Rules::KarlikSayi),
+        ShelfOf("crop_16_9", "yanCam",
+                Own("SelectTeyip", &YanCam::SelectTeyip, "NexyanCam", &YanCam::NexyanCam, "PrevyanCam",
+                    &YanCam::PrevyanCam)),
+        ShelfOf("wifi_tethering", "onAnten",
+                Own("SelectRoof", &OnAnten::SelectRoof, "NextönAnten", &OnAnten::NextönAnten, "PrevRoof",
+                    &OnAnten::PrevRoof)),
+        ShelfOf("settings_input_antenna", "arkaAnten",
+                Own("SelectRoof", &ArkaAnten::SelectRoof, "NextArkaAnten", &ArkaAnten::NextArkaAnten, "PrevArkaAnten",
+                    &ArkaAnten::PrevArkaAnten)),
+        ShelfOf<T_KoltukSelection>("event_seat", "koltuk", {}, &Main::SetKoltuk),
+        ShelfOf<T_SteerSelection>("adjust", "steer", {}, &Main::SetSteer),
+        ShelfOf<T_VitesSelection_1>("push_pin", "", {}, &Main::SetTeyip),
+        ShelfOf("dashboard", "ic_modif", Picks("SelectGogus", &T_GogusSelection::SelectGogus), &Main::SetTeyip),
+        ShelfOf<T_SaatSelection>("speed", "", {}, &Main::SetSaat),
+        ShelfOf<T_SaatSelection_1>("av_timer", "", {}, &Main::SetSaat1),
+        ShelfOf<T_SaatSelection_2>("timer", "", {}, &Main::SetSaat_2),
+        ShelfOf("radio", "teyip",
+                Own("SelectTeyip", &Teyip::SelectTeyip, "NexTeyip", &Teyip::NexTeyip, "PrevTeyip", &Teyip::PrevTeyip),
+                &Main::SetTeyip),
+        ShelfOf<T_IcHoparlorSelection>("speaker", "icDizayn", {}, &Main::SetOnHoparlor),
+        ShelfOf<T_ArkaHoparlorSelection>("speaker_group", "arkaHoparlor", {}),
+        ShelfOf("crop_portrait", "paspas",
+                Own("SelectRoof", &Paspas::SelectRoof, "NextArkaAnten", &Paspas::NextArkaAnten, "PrevArkaAnten",
+                    &Paspas::PrevArkaAnten),
+                &Main::SetPaspas),
+        ShelfOf("school", "şapka",
+                Own("SelectRoof", &Sapka::SelectRoof, "Nextşapka", &Sapka::Nextşapka, "PrevRoof", &Sapka::PrevRoof),
+                &Main::SetKoltuk),
+        ShelfOf("checkroom", "", Picks("SelectKarakterElbise", &T_KarakterElbise_Selection::SelectKarakterElbise)),
     };
 }
 
@@ -87,6 +162,7 @@ void ShowName(Text& label, ItemType type, int id) {
 class PartPanel : public Component {
 public:
     Ref<PartSelector> selector;
+    Ref<Button> backButton;
     Ref<ScrollView> list;
     std::vector<Ref<Object>> highlights;
     Event<> Closed;
@@ -152,18 +228,17 @@ void AddStool(const Garage& garage, Ref<Arac_Denetleyici> rules, View<Button> ti
     panel.Closed.Subscribe(outfit.Get(), &T_KarakterElbise_Selection::ArabayDon);
 }
 
-View<Button> AddOption(View<> list, PartPanel& panel, int id) {
+View<Button> AddOption(View<> list, const Shelf& shelf, PartPanel& panel, int id) {
     const Ref<PartSelector> selector = panel.selector;
     const PartOffer& offer = RangeOf(selector->type).variants[id];
-    const View<Button> row =
-        AddView<Button>(list, "", {0, kRowHeight})
-            .Calls("Select", selector, InfoOf(selector->type).groups ? &PartSelector::Select : &PartSelector::StepTo,
-                   id);
+    const View<Button> row = AddView<Button>(list, "", {0, kRowHeight});
+    shelf.wireOption(row, panel.Owner(), id);
     AddFace(row, kRaised, kControlRadius);
     const Ref<Text> name = AddLabel(row, offer.name).Cover({16, 0, 128, 0});
-    WhenOpened(list, [name, id, type = selector->type] {
+    // The rule table shows as many of its kinds' rows as the car has; the other kinds' rows are shown here.
+    WhenOpened(list, [name, id, type = selector->type, ruled = shelf.options != nullptr] {
         const Ref<Yeni_Modifiye> car = OnShownCar<Yeni_Modifiye>();
-        name->Owner().Parent()->SetActive(car && id < VariantsOf(*car, type).Count());
+        if (!ruled) name->Owner().Parent()->SetActive(car && id < VariantsOf(*car, type).Count());
         ShowName(*name, type, id);
     });
     const View<StackLayout> lock =
@@ -190,18 +265,14 @@ Ref<PartPanel> AddPartPanel(View<> page, const Shelf& shelf, Ref<T_Shop> shop, A
     list.content->spacing = 6;
     panel->list = list.view.Height(std::min(count * (kRowHeight + 6) - 6, kListHeight - kTouch - kGap));
     for (int id = 0; id < count; ++id) {
-        const View<Button> option = AddOption(list.content, *panel, id);
+        const View<Button> option = AddOption(list.content, shelf, *panel, id);
         if (shelf.options) (rules.*shelf.options).push_back(option);
     }
 
     const View<> row = AddRow(root);
-    selector->backButton = AddButton(row, "Parts", "arrow_back").Flex().Named("backButton");
-    if (!InfoOf(shelf.type).groups) {
-        AddIconButton(row, "expand_less").Calls("Prev", selector, &PartSelector::Prev);
-        AddIconButton(row, "expand_more").Calls("Next", selector, &PartSelector::Next);
-    }
-    panel->Closed.Subscribe(selector.Get(), [selector, shop] {
-        selector->Revert();
+    panel->backButton = AddButton(row, "Parts", "arrow_back").Flex().Named("backButton");
+    if (shelf.addArrows) shelf.addArrows(row, root.Owner());
+    panel->Closed.Subscribe(selector.Get(), [shop] {
         shop->ShowWindow(false);
         Main::MainInstance->diger();
     });
@@ -228,7 +299,7 @@ void AddShopPages(const Garage& garage, Ref<Arac_Denetleyici> rules) {
     for (const Shelf& shelf : Shelves()) {
         const Ref<PartPanel> panel = AddPartPanel(page, shelf, shop, *rules);
         hub->kapanacaklar.push_back(&panel->Owner());
-        panel->selector->backButton->onClick.Subscribe(panel.Get(), [garage, showOverview] {
+        panel->backButton->onClick.Subscribe(panel.Get(), [garage, showOverview] {
             showOverview();
             ShowCarFrom(garage, kWholeCar);
         });

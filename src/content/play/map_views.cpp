@@ -1,19 +1,16 @@
 #include "world/cameras/map_views.h"
 
-#include "content/garage/garage.h"
 #include "content/maps/maps.h"
 #include "content/play/play.h"
 #include "content/play/sticks.h"
 #include "content/screens/buttons.h"
 #include "content/shapes/mesh_builder.h"
-#include "garage/wallet/wallet.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas.h"
 #include "world/cameras/joysticks.h"
 #include "world/hud/screen_helpers.h"
-#include "world/loading/scene_loading.h"
 #include "world/play/play_scene.h"
 
 namespace content {
@@ -54,17 +51,6 @@ View<Button> AddSmallMap(View<> hud, Camera& camera) {
     return frame;
 }
 
-/// Banks the drift coins, and goes back to the garage.
-void AddHomeButton(View<> page, Ref<T_Money> wallet) {
-    const Ref<Object> way = Object::Create("Way home");
-    way->SetActive(false);
-    way->Add<Bgala>()->sceneAddress = kGarageAddress;
-    AddButton(page, "Garage", "home").Dock(kBottomRight).Named("Home").OnClick([way, wallet] {
-        if (!way->ActiveSelf()) wallet->paraEkle();
-        way->SetActive(true);
-    });
-}
-
 }  // namespace
 
 void AddMapViews(const Play& play) {
@@ -98,7 +84,10 @@ void AddMapViews(const Play& play) {
         }
     };
     WithHotkey(AddSmallMap(play.hud, *small), Key::M).OnClick([=] { open(!map->buyukAcildi); });
-    AddHomeButton(page, play.wallet);
+    AddButton(page, "Garage", "home").Dock(kBottomRight).Named("Home").OnClick([=, home = WayHome(play)] {
+        open(false);
+        home();
+    });
     AddIconButton(page, "close", Look::Primary).Dock(kTopRight).Named("CloseMap").OnClick([=] { open(false); });
 }
 

@@ -128,11 +128,25 @@ void AddWaysOut(const Play& play, const Dialog& menu) {
 }  // namespace
 
 Ref<AddressSceneLoader> AddWayHome(Object& office) {
+    if (const Ref<AddressSceneLoader> loader = office.Get<AddressSceneLoader>()) return loader;
     const Ref<AddressSceneLoader> loader = office.Add<AddressSceneLoader>();
     const LoadingScreen screen = AddLoadingScreen();
     loader->loadingCanvas = screen.root;
     loader->loadingBar = screen.bar;
     return loader;
+}
+
+std::function<void()> WayHome(const Play& play) {
+    const Ref<T_Money> wallet = play.wallet;
+    if (!play.offline)
+        return [wallet, demo = play.demo] {
+            wallet->paraEkle();
+            demo->Quit();
+        };
+    return [wallet, loader = AddWayHome(play.demo->Owner())] {
+        wallet->paraEkle();
+        loader->LoadScene(std::string(kGarageAddress));
+    };
 }
 
 void AddPauseMenu(const Play& play, View<> row) {

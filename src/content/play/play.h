@@ -47,8 +47,10 @@ void BuildOnlinePlayScene(std::string_view world);
 
 /// The sky, and the canvases and displays around a scene's controller. The single-player controller is `offline`.
 Play AddOffice(const MapInfo& map, const ActionNames& names, Ref<PlayController> demo, Ref<Solvar_Demo> offline);
-/// Loads the garage under a loading screen, from `office`.
+/// Loads the garage under a loading screen, from `office`; a scene has one such loader.
 Ref<AddressSceneLoader> AddWayHome(Object& office);
+/// Banks the drift coins and goes back to the garage: online by leaving the room, alone under the loading screen.
+std::function<void()> WayHome(const Play& play);
 /// The wallet and the coins; gives the bar at the top right.
 View<> AddTopBar(Play& play);
 /// What both kinds of scene have for driving and walking, from the opening view to the cabin panel.

@@ -8,7 +8,6 @@
 #include "platform/kits/solvar_camera.h"
 #include "platform/physics/character_controller.h"
 #include "platform/store/preferences.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "world/driver/car_player.h"
 
@@ -21,7 +20,6 @@ void PartSelector::OnEnable() { UpdateLocks(); }
 
 void PartSelector::Start() {
     for (const T_Shop::Offer& offer : tShop->offers[type]) offer.priceText->SetText(std::to_string(offer.price));
-    backButton->onClick.Subscribe(this, &PartSelector::Revert);
 }
 
 bool PartSelector::Owns(int id) const { return Prefs().GetInt(LockKey(car->carID, type, id)) == kOwned; }

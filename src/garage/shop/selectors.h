@@ -3,23 +3,22 @@
 #include "garage/shop/shop.h"
 
 namespace platform {
-class Button;
 class Solvar_ShowroomCamera;
-}  // namespace platform
+}
 class Arac_Denetleyici;
 class Variants;
 class Yeni_Modifiye;
 
 /// On the shop's panel for one kind of part. It tries variants on the car on show: one that the car owns is fitted for
-/// good, and any other is offered in the purchase window.
+/// good, and any other is offered in the purchase window. However the panel is closed, by its back button or not, a
+/// variant that was tried and not bought comes off again.
 class PartSelector : public Component {
 public:
     explicit PartSelector(ItemType type) : type(type) {}
 
     const ItemType type;
     Ref<T_Shop> tShop;
-    Ref<Button> backButton;  ///< its click calls Revert
-    int Id = 0;              ///< the variant on show
+    int Id = 0;  ///< the variant on show
 
     void UpdateLocks();
     void Select(int id);
@@ -32,6 +31,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override { Revert(); }
     void Start() override;
     void Step(int by);
     bool Owns(int id) const;
