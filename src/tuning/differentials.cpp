@@ -36,7 +36,7 @@ void Hexel_Awd::Awake() {
 }
 
 void Hexel_Awd::Start() {
-    centerValue = Prefs().GetFloat(Key(kCenterKey));
+    centerValue = StoredCenter();
     if (InGarage()) LoadDifferantials();
     Listen();
     TakeSnapshot();

@@ -8,7 +8,7 @@ public:
     enum Row { kBias, kSlipTorque, kCoastStiffness };
 
     float centerZ_pos = 0;               ///< the model's own centre of mass, in metres ahead of its middle
-    float centerValue = 0;               ///< the stored one, for other players; it follows the snapshot
+    float centerValue = 0;               ///< the one the car starts with, for other players; it follows the snapshot
     bool centerModifiye_acildi = false;  ///< "the centre's editor is open": the centre of mass follows the handle
 
     Hexel_Awd();

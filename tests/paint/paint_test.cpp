@@ -7,6 +7,7 @@
 #include "paint/pickers/composite_picker.h"
 #include "paint/pickers/simple_picker.h"
 #include "paint/stored_paint.h"
+#include "paint/trim_paint.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -95,6 +96,35 @@ TEST_F(Paint, TypedDigitsAreCleanedAndPadded) {
     EXPECT_EQ(Prefs().GetString("CarColor_ic"), "#FFFFFF");
     EXPECT_EQ(GetSanitizedHex("12345678", true), "#123456");
     EXPECT_EQ(ParseHex("", kRed), kRed);
+}
+
+TEST_F(Paint, TheLedsFollowTheGaragePickerAndStartFromWhicheverLedPickerWasRefreshedLast) {
+    constexpr Color kBlue{0, 0, 1};
+    const auto followed = MakeComposite<Chromant>();
+    const auto other = MakeComposite<CompositeLed>();
+    followed->SetColor(kRed);
+    other->SetColor(kBlue);
+    EXPECT_EQ(Prefs().GetString(Chromant::kKey), "#0000FF");
+
+    const auto addStrips = [&](colorLedler& strips) {
+        strips.colorMaterials = {AddPiece(strips.Owner())};
+        strips.materialIndices = {0};
+    };
+    const auto inGarage = Make<colorLedler>(addStrips);
+    EXPECT_EQ(inGarage->colorMaterials[0]->materials[0]->color, kRed);
+    EXPECT_EQ(Solvar_PrefsX::GetColor(colorLedler::kKey), kRed);
+
+    const auto keeper = Make<Qelbo_UIModificationColor>([&](Qelbo_UIModificationColor& made) {
+        made.Owner().AddChild("Body")->Add<color_uygula>();
+        made.Owner().AddChild("Spare body")->SetActive(false);
+        made.Owner().Find("Spare body")->Add<color_uygula>();
+    });
+    EXPECT_EQ(keeper->Selectedcolor, kRed);
+    EXPECT_EQ(keeper->paints.size(), 2u);
+
+    PaintWidgets::Current = nullptr;
+    const auto onTheRoad = Make<colorLedler>(addStrips);
+    EXPECT_EQ(onTheRoad->colorMaterials[0]->materials[0]->color, kBlue);
 }
 
 TEST_F(Paint, TheCycleBlendsFromOneColourToTheNext) {

@@ -1,4 +1,5 @@
 #include "platform/kits/drive/drivetrain.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/store/preferences.h"
 #include "support/test_drive.h"
 #include "tuning/axles.h"
@@ -45,6 +46,17 @@ TEST_F(TuningInAMap, AReceivedDifferentialValueNeedsItsKeyOnThisDevice) {
         EXPECT_EQ(each.slipTorque, 300);
     }
     EXPECT_EQ(vehicle->Get<Hexel_Awd>()->snapshot, (std::vector{0.3f, 300.f, 0.5f}));
+}
+
+TEST_F(TuningInAMap, OtherPlayersAreToldTheCentreOfMassThatTheCarHas) {
+    for (const std::optional<float> stored : {std::optional<float>{}, std::optional<float>{0.4f}}) {
+        if (stored) Prefs().SetFloat("centerX28", *stored);
+        Spawn(kSixWheeler);
+        const float centre = vehicle->Get<Rigidbody>()->centerOfMass.value().z;
+        EXPECT_EQ(vehicle->Get<Hexel_Awd>()->centerValue, centre);
+        EXPECT_EQ(centre, stored.value_or(vehicle->Get<Hexel_Awd>()->centerZ_pos));
+        EXPECT_NE(centre, 0);
+    }
 }
 
 }  // namespace

@@ -83,7 +83,6 @@ private:
     void FixedUpdate() override;
 
     bool IsOwned() const { return Owner().Get<NetworkView>()->IsMine(); }
-    void ShowOwnersView();
     void TakeController();
     void FollowOwner();
     void DriveReplica();
