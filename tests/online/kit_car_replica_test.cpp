@@ -1,7 +1,9 @@
+#include "content/vehicles/catalogue.h"
 #include "control/network/vehicle_networks.h"
 #include "online/room_pair.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/loading.h"
 #include "vehicle/car_controller.h"
 #include "world/driver/car_player.h"
 
@@ -39,6 +41,18 @@ TEST_F(KitCarReplica, TheReplicaDrivesInTheOwnersGearWithItsSteeringEngineAndHor
     EXPECT_EQ(copy.CarControl.Get(), dynamic_cast<Torvik::ICarControl*>(Copy<Torvik::CarNetworkss>().Get()));
     EXPECT_EQ(copy.HorizontalControl(), 0);
     EXPECT_EQ(Car_Player::CarPlayer_Instance.Get(), Own<Car_Player>().Get());
+}
+
+TEST_F(KitCarReplica, ARecordHeardInTheFrameThatMadeTheReplicaStands) {
+    Torvik::CarController& own = Car(vehicle);
+    own.CurrentGear = 2;
+    own.Engine.isStartedEngine = true;
+    replica = The<Library>().Instantiate(content::Catalogue()[0].Address(), {vehicle->Position() + kRight * 12.f, {}});
+    replica->Get<NetworkView>()->Assign(2002, kOther);
+    Stream();
+    RunFrames(2);
+    EXPECT_EQ(Car(replica).CurrentGear, 2);
+    EXPECT_TRUE(Car(replica).Engine.isStartedEngine);
 }
 
 TEST_F(KitCarReplica, TheOwnersGearCallCountsAndABadOneIsDropped) {

@@ -17,16 +17,21 @@ void CarNetworkss::Awake() {
 void CarNetworkss::Start() {
     VehicleNetworks::Start();
     if (!SyncCar) return;
-    BNM_currentGear = SyncCar->CurrentGear;
-    BNM_engine = SyncCar->Engine.isStartedEngine;
-    BNM_horizontal = SyncCar->steerConfig.CurrentsteerAngle_;
-    benimHorn = SyncCar->steerConfig.basti;
+    if (!heard) HoldOwnState();
     SyncCar->OnChangeGearAction.Subscribe(this, &CarNetworkss::OnChangeGear);
     if (CarLighting) CarLighting->OnSetActiveLight.Subscribe(this, &CarNetworkss::SyncLighting);
     if (!IsReplica(*pw)) return;
     SyncCar->CarControl = this;
     // Its owner's machine works out the car's crashes and sends the dents; a dent of its own would be a second one.
     SyncCar->IsLocalVehicle = false;
+}
+
+/// Until the owner is heard, a replica keeps the car as it was made.
+void CarNetworkss::HoldOwnState() {
+    BNM_currentGear = SyncCar->CurrentGear;
+    BNM_engine = SyncCar->Engine.isStartedEngine;
+    BNM_horizontal = SyncCar->steerConfig.CurrentsteerAngle_;
+    benimHorn = SyncCar->steerConfig.basti;
 }
 
 /// A replica takes the owner's gear, steering angle, engine and horn as they are, without the events of a change.
@@ -41,7 +46,7 @@ void CarNetworkss::FixedUpdate() {
 void CarNetworkss::OnSerializeView(NetworkStream& stream) {
     if (!SyncCar) return;
     if (stream.IsWriting()) return Write(stream);
-    if (!isLocalPlayer() && FromOwner(*pw)) Read(stream);
+    if (FromRemoteOwner(*pw)) Read(stream);
 }
 
 void CarNetworkss::Write(NetworkStream& stream) const {
@@ -71,6 +76,7 @@ void CarNetworkss::Read(NetworkStream& stream) {
     m_Acceleration = Clamp01(acceleration), m_BrakeReverse = Clamp01(brake), m_Pitch = Clamp(pitch, -1, 1);
     BNM_currentGear = gear, BNM_horizontal = steer;
     m_HandBrake = handBrake, BNM_engine = engine, benimHorn = horn, m_Boost = boost;
+    heard = true;
 }
 
 bool CarNetworkss::ValidGear(int gear) const { return SyncCar && gear >= -1 && gear <= SyncCar->TopGear(); }
