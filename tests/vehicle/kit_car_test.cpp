@@ -1,5 +1,6 @@
 #include "content/scenes/proving_ground.h"
 #include "content/vehicles/catalogue.h"
+#include "garage/parts/part_slots.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/loading.h"
@@ -172,6 +173,20 @@ TEST_F(KitCar, ACrashDentsOnlyTheEndThatHit) {
     EXPECT_EQ(shared->bounds.max.z, before.max.z);
     for (const auto& lamp : vehicle->GetAllInChildren<LightObject>())
         EXPECT_EQ(lamp->IsDead(), vehicle->InverseTransformPoint(lamp->Owner().Position()).z > 0) << lamp->Owner().name;
+}
+
+TEST_F(KitCar, ABumperFittedOnTheRoadDentsToo) {
+    const auto before = vehicle->GetAllInChildren<MeshRenderer>();
+    vehicle->Get<Yeni_Modifiye>()->Fit(ItemType::FrontBumper, 1);
+    Run(0.1f);
+    std::vector<std::pair<Ref<MeshRenderer>, std::vector<Vec3>>> fitted;
+    for (const Ref<MeshRenderer>& renderer : vehicle->GetAllInChildren<MeshRenderer>())
+        if (std::ranges::find(before, renderer) == before.end())
+            fitted.emplace_back(renderer, renderer->mesh->vertices);
+    ASSERT_FALSE(fitted.empty());
+    HitTheWall(16);
+    EXPECT_TRUE(
+        std::ranges::any_of(fitted, [](const auto& part) { return part.first->mesh->vertices != part.second; }));
 }
 
 TEST_F(KitCar, ABumperHangsAndThenFalls) {
