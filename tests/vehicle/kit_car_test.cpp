@@ -307,4 +307,12 @@ TEST_F(KitCar, AnIncompleteTemplateLogsOneErrorAndIsDisabled) {
     }
 }
 
+TEST_F(KitCar, TwoKnocksAtCitySpeedLeaveTheWheelsOnAndAHardOneOnTheCornerTearsOneOff) {
+    HitTheWall(20);
+    HitTheWall(20);
+    EXPECT_EQ(Dead<Wheel>(), 0);
+    HitTheWall(33, 150);
+    EXPECT_GT(Dead<Wheel>(), 0);
+}
+
 }  // namespace
