@@ -189,6 +189,17 @@ TEST_F(KitCar, ABumperFittedOnTheRoadDentsToo) {
         std::ranges::any_of(fitted, [](const auto& part) { return part.first->mesh->vertices != part.second; }));
 }
 
+TEST_F(KitCar, APassengerOnFootByTheBumperIsNotDentedWithIt) {
+    const Ref<Object> walker = vehicle->Find("Walker");
+    walker->SetActive(true);
+    walker->SetLocalPosition(kForward * 2.3f);
+    std::vector<std::pair<Ref<MeshRenderer>, std::vector<Vec3>>> figure;
+    for (const Ref<MeshRenderer>& part : walker->GetAllInChildren<MeshRenderer>())
+        figure.emplace_back(part, part->mesh->vertices);
+    HitTheWall(16);
+    for (const auto& [part, shape] : figure) EXPECT_TRUE(part->mesh->vertices == shape) << part->Owner().name;
+}
+
 TEST_F(KitCar, ABumperHangsAndThenFalls) {
     const auto bumper = vehicle->Find("RearBumper")->Get<DetachableObject>();
     for (int hit = 0; hit < 5 && !bumper->IsLoose; ++hit) HitTheWall(11, 0);
