@@ -68,6 +68,24 @@ TEST_F(KitCarReplica, TheOwnersGearCallCountsAndABadOneIsDropped) {
     EXPECT_TRUE(TakeLog("A gear out of range was dropped"));
 }
 
+TEST_F(KitCarReplica, ATurnSignalHeardTwiceStaysAsHeard) {
+    using Torvik::CarLightType, Torvik::TurnsStates;
+    const auto lighting = Copy<Torvik::CarLighting>();
+    struct Case {
+        CarLightType light;
+        bool on;
+        TurnsStates shown;
+    };
+    for (auto [light, on, shown] : {Case{CarLightType::TurnLeft, true, TurnsStates::Left},
+                                    {CarLightType::TurnLeft, true, TurnsStates::Left},
+                                    {CarLightType::Alarm, true, TurnsStates::Alarm},
+                                    {CarLightType::Alarm, false, TurnsStates::Off},
+                                    {CarLightType::Alarm, false, TurnsStates::Off}}) {
+        EXPECT_TRUE(Deliver("RpcSendLighting", {ToNetValue(light), ToNetValue(on)}));
+        EXPECT_EQ(lighting->CurrentTurnsState, shown);
+    }
+}
+
 TEST_F(KitCarReplica, ACrashOnThisMachineDentsOnlyTheOwnCarNotAnotherPlayersCopy) {
     const float own = Shape(vehicle), copy = Shape();
     vehicle->Get<Rigidbody>()->velocity = kRight * 15.f;

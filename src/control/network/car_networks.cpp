@@ -3,6 +3,20 @@
 #include "vehicle/car_controller.h"
 
 namespace Torvik {
+namespace {
+
+/// Whether the lights already show what was heard. The vehicle's own stream may have brought a turn signal first,
+/// and a signal that is asked for again goes out.
+bool AlreadyShown(const CarLighting& lighting, CarLightType type, bool on) {
+    using enum CarLightType;
+    if (type != TurnLeft && type != TurnRight && type != Alarm) return false;
+    const TurnsStates asked = type == TurnLeft    ? TurnsStates::Left
+                              : type == TurnRight ? TurnsStates::Right
+                                                  : TurnsStates::Alarm;
+    return lighting.CurrentTurnsState == (on ? asked : TurnsStates::Off);
+}
+
+}  // namespace
 
 void CarNetworkss::Awake() {
     if (!SyncCar) SyncCar = Owner().Get<CarController>();
@@ -90,7 +104,7 @@ void CarNetworkss::RpcSendGear(std::uint8_t gear) {
 void CarNetworkss::RpcSendLighting(CarLightType type, bool value) {
     if (!Accepts() || !CarLighting) return;
     if (type < CarLightType::Main || type > CarLightType::Alarm) return LogWarning("An unknown light was dropped");
-    CarLighting->SetLights(type, value);
+    if (!AlreadyShown(*CarLighting, type, value)) CarLighting->SetLights(type, value);
 }
 
 void CarNetworkss::OnChangeGear(int gear) {
