@@ -64,6 +64,8 @@ TEST_F(KitCarReplica, TheOwnersGearCallCountsAndABadOneIsDropped) {
         SCOPED_TRACE(int{sent});
         EXPECT_TRUE(Deliver("RpcSendGear", {sent}, actor));
         EXPECT_EQ(Car(replica).CurrentGear, gear);
+        engine->RunFrame(0.02f);
+        EXPECT_EQ(Car(replica).CurrentGear, gear) << "until the next record";
     }
     EXPECT_TRUE(TakeLog("A gear out of range was dropped"));
 }

@@ -98,6 +98,8 @@ bool CarNetworkss::ValidGear(int gear) const { return SyncCar && gear >= -1 && g
 void CarNetworkss::RpcSendGear(std::uint8_t gear) {
     if (!Accepts() || !SyncCar) return;
     if (!ValidGear(gear - 1)) return LogWarning("A gear out of range was dropped: {}", gear);
+    // Newer than the last record, which would put the old gear back at the next step.
+    BNM_currentGear = gear - 1;
     SyncCar->SetCurrentGear(gear - 1);
 }
 
