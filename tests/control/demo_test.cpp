@@ -9,6 +9,7 @@
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/test_drive.h"
 #include "vehicle/car_controller.h"
@@ -61,6 +62,37 @@ TEST_F(Demo, TheLookOffsetFollowsTheParentsAxes) {
     look->LocalPositionOffset = kForward * 2.f;
     RunFrames(1);
     EXPECT_TRUE(Near(look->Owner().Forward(), Normalized(Vec3{1, 0, 1})));
+}
+
+TEST_F(Demo, ADraggedStickOverrulesTheKeysUntilItIsLetGo) {
+    Ref<CharacterInput> input;
+    Build([&] {
+        input = Make<CharacterInput>();
+        input->PfrentForUI = input->Owner().AddChild("Touch controls");
+        input->EntrerInCarBtn = Make<ButtonCustom>();
+        input->MoveStick = Make<MobileStickUI>();
+        input->ViewStick = Make<MobileStickUI>();
+        for (const Ref<MobileStickUI>& stick : {input->MoveStick, input->ViewStick}) stick->StickIcon = Make<Image>();
+    });
+    Press(Key::A);
+    RunFrames(2);
+    EXPECT_EQ(input->MoveInput.x, -1);
+
+    MobileStickUI& stick = *input->MoveStick;
+    stick.OnBeginDrag({});
+    struct Case {
+        float drag, reads;
+    };
+    for (auto [drag, reads] : {Case{20, 0}, {280, 170 / 230.f}, {-500, -170 / 230.f}}) {
+        SCOPED_TRACE(drag);
+        stick.OnDrag({.delta = {drag, 0}});
+        RunFrames(1);
+        EXPECT_NEAR(input->MoveInput.x, reads, 1e-5f);
+    }
+    stick.OnEndDrag({});
+    RunFrames(1);
+    EXPECT_EQ(stick.InputValue, Vec2{});
+    EXPECT_EQ(input->MoveInput.x, -1);
 }
 
 TEST_F(Demo, TheWalkerGetsIntoTheCarInSightAndOutOnTheDriversSide) {

@@ -1,7 +1,9 @@
+#include "content/vehicles/catalogue.h"
 #include "control/network/vehicle_networks.h"
 #include "online/room_pair.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/loading.h"
 #include "vehicle/car_controller.h"
 #include "world/driver/car_player.h"
 
@@ -41,6 +43,18 @@ TEST_F(KitCarReplica, TheReplicaDrivesInTheOwnersGearWithItsSteeringEngineAndHor
     EXPECT_EQ(Car_Player::CarPlayer_Instance.Get(), Own<Car_Player>().Get());
 }
 
+TEST_F(KitCarReplica, ARecordHeardInTheFrameThatMadeTheReplicaStands) {
+    Torvik::CarController& own = Car(vehicle);
+    own.CurrentGear = 2;
+    own.Engine.isStartedEngine = true;
+    replica = The<Library>().Instantiate(content::Catalogue()[0].Address(), {vehicle->Position() + kRight * 12.f, {}});
+    replica->Get<NetworkView>()->Assign(2002, kOther);
+    Stream();
+    RunFrames(2);
+    EXPECT_EQ(Car(replica).CurrentGear, 2);
+    EXPECT_TRUE(Car(replica).Engine.isStartedEngine);
+}
+
 TEST_F(KitCarReplica, TheOwnersGearCallCountsAndABadOneIsDropped) {
     struct Case {
         std::uint8_t sent;
@@ -50,8 +64,28 @@ TEST_F(KitCarReplica, TheOwnersGearCallCountsAndABadOneIsDropped) {
         SCOPED_TRACE(int{sent});
         EXPECT_TRUE(Deliver("RpcSendGear", {sent}, actor));
         EXPECT_EQ(Car(replica).CurrentGear, gear);
+        engine->RunFrame(0.02f);
+        EXPECT_EQ(Car(replica).CurrentGear, gear) << "until the next record";
     }
     EXPECT_TRUE(TakeLog("A gear out of range was dropped"));
+}
+
+TEST_F(KitCarReplica, ATurnSignalHeardTwiceStaysAsHeard) {
+    using Torvik::CarLightType, Torvik::TurnsStates;
+    const auto lighting = Copy<Torvik::CarLighting>();
+    struct Case {
+        CarLightType light;
+        bool on;
+        TurnsStates shown;
+    };
+    for (auto [light, on, shown] : {Case{CarLightType::TurnLeft, true, TurnsStates::Left},
+                                    {CarLightType::TurnLeft, true, TurnsStates::Left},
+                                    {CarLightType::Alarm, true, TurnsStates::Alarm},
+                                    {CarLightType::Alarm, false, TurnsStates::Off},
+                                    {CarLightType::Alarm, false, TurnsStates::Off}}) {
+        EXPECT_TRUE(Deliver("RpcSendLighting", {ToNetValue(light), ToNetValue(on)}));
+        EXPECT_EQ(lighting->CurrentTurnsState, shown);
+    }
 }
 
 TEST_F(KitCarReplica, ACrashOnThisMachineDentsOnlyTheOwnCarNotAnotherPlayersCopy) {

@@ -1,5 +1,6 @@
 #include "content/scenes/proving_ground.h"
 #include "content/vehicles/catalogue.h"
+#include "garage/parts/part_slots.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/loading.h"
@@ -174,6 +175,31 @@ TEST_F(KitCar, ACrashDentsOnlyTheEndThatHit) {
         EXPECT_EQ(lamp->IsDead(), vehicle->InverseTransformPoint(lamp->Owner().Position()).z > 0) << lamp->Owner().name;
 }
 
+TEST_F(KitCar, ABumperFittedOnTheRoadDentsToo) {
+    const auto before = vehicle->GetAllInChildren<MeshRenderer>();
+    vehicle->Get<Yeni_Modifiye>()->Fit(ItemType::FrontBumper, 1);
+    Run(0.1f);
+    std::vector<std::pair<Ref<MeshRenderer>, std::vector<Vec3>>> fitted;
+    for (const Ref<MeshRenderer>& renderer : vehicle->GetAllInChildren<MeshRenderer>())
+        if (std::ranges::find(before, renderer) == before.end())
+            fitted.emplace_back(renderer, renderer->mesh->vertices);
+    ASSERT_FALSE(fitted.empty());
+    HitTheWall(16);
+    EXPECT_TRUE(
+        std::ranges::any_of(fitted, [](const auto& part) { return part.first->mesh->vertices != part.second; }));
+}
+
+TEST_F(KitCar, APassengerOnFootByTheBumperIsNotDentedWithIt) {
+    const Ref<Object> walker = vehicle->Find("Walker");
+    walker->SetActive(true);
+    walker->SetLocalPosition(kForward * 2.3f);
+    std::vector<std::pair<Ref<MeshRenderer>, std::vector<Vec3>>> figure;
+    for (const Ref<MeshRenderer>& part : walker->GetAllInChildren<MeshRenderer>())
+        figure.emplace_back(part, part->mesh->vertices);
+    HitTheWall(16);
+    for (const auto& [part, shape] : figure) EXPECT_TRUE(part->mesh->vertices == shape) << part->Owner().name;
+}
+
 TEST_F(KitCar, ABumperHangsAndThenFalls) {
     const auto bumper = vehicle->Find("RearBumper")->Get<DetachableObject>();
     for (int hit = 0; hit < 5 && !bumper->IsLoose; ++hit) HitTheWall(11, 0);
@@ -290,6 +316,14 @@ TEST_F(KitCar, AnIncompleteTemplateLogsOneErrorAndIsDisabled) {
         EXPECT_TRUE(TakeLog(missing)) << missing;
         broken->Owner().Destroy();
     }
+}
+
+TEST_F(KitCar, TwoKnocksAtCitySpeedLeaveTheWheelsOnAndAHardOneOnTheCornerTearsOneOff) {
+    HitTheWall(20);
+    HitTheWall(20);
+    EXPECT_EQ(Dead<Wheel>(), 0);
+    HitTheWall(33, 150);
+    EXPECT_GT(Dead<Wheel>(), 0);
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ TEST_F(KitTools, ControlsPackIntoBytesWithoutWrappingRound) {
     }
     EXPECT_EQ(ToInt(2.5f), 2);
     EXPECT_EQ(ToInt(3.5f), 4);
+    for (auto [value, byte] : {std::pair{-0.5f, 0}, {0.5f, 128}, {1.5f, 255}}) {
+        EXPECT_EQ(ToByte01(value), byte);
+        EXPECT_NEAR(ToFloat01(byte), Clamp01(value), 0.005f);
+    }
 }
 
 TEST_F(KitTools, SmoothFollowingIgnoresTheFrameRateAndStaysPutWithoutTime) {

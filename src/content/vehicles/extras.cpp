@@ -6,6 +6,7 @@
 #include "content/shapes/mesh_builder.h"
 #include "content/vehicles/body/shape.h"
 #include "content/vehicles/cargo.h"
+#include "content/vehicles/kit_damage.h"
 #include "online/sync/modification_sync.h"
 #include "online/sync/vehicle_network.h"
 #include "platform/anim/animator.h"
@@ -165,6 +166,8 @@ void AddExtras(const VehicleSpec& spec, const Body& body) {
     sync.isVekrin = spec.kind == VehicleKind::isVekrin;
     AddNamePanel(sync, body);
     sync.ArabaEmojiler = AddEmojis(*body.root, kUp * (body.bounds.max.y + 0.6f), 0.8f);
+    SpareFromDents(*body.root, player.FPS_KARAKTER);
+    if (!sync.ArabaEmojiler.empty()) SpareFromDents(*body.root, sync.ArabaEmojiler.front()->Parent());
     if (!body.shape) return;  // the motorbike
 
     AddDoors(sync, body);

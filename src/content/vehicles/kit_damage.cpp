@@ -79,12 +79,14 @@ void LoosenPanel(const HingedPanel& panel) {
     MakeDetachable(*panel.object, panel.bounds, 12, 12)->Joints = {hinge};
 }
 
-void SpareFromDents(Torvik::VehicleDamageController& damage, Ref<Object> object) {
-    damage.IgnoreFindInChildsMeshesAndColliders.push_back(object);
-    damage.IgnoreDeformMeshes.push_back(object->Get<MeshRenderer>());
-}
-
 }  // namespace
+
+void SpareFromDents(Object& vehicle, Ref<Object> object) {
+    const Ref<Torvik::VehicleDamageController> damage = vehicle.Get<Torvik::VehicleDamageController>();
+    if (!damage || !object) return;
+    damage->IgnoreFindInChildsMeshesAndColliders.push_back(object);
+    damage->IgnoreDeformMeshes.push_back(object->Get<MeshRenderer>());
+}
 
 void AddKitLamps(Object& vehicle, const std::vector<BodyLamp>& lamps) {
     vehicle.Add<Torvik::CarLighting>();
@@ -108,8 +110,8 @@ void AddKitDamage(Torvik::CarController& car, const Body& body) {
     damage->DeformMultiplier = 0.7f;
     damage->NoiseSize = 4;
     damage->DamageDistanceCurve = Curve::Smooth({{0, 1}, {0.3f, 0.45f}, {1, 0}});
-    for (const Ref<Object>& object : body.rigid) SpareFromDents(*damage, object);
-    for (const Ref<Torvik::Wheel>& wheel : car.Wheels) SpareFromDents(*damage, &wheel->Owner());
+    for (const Ref<Object>& object : body.rigid) SpareFromDents(*body.root, object);
+    for (const Ref<Torvik::Wheel>& wheel : car.Wheels) SpareFromDents(*body.root, &wheel->Owner());
 
     car.EngineDamageableObject = body.engine->Add<Torvik::DamageableObject>();
     car.EngineDamageableObject->Health = 18;

@@ -12,5 +12,8 @@ namespace content {
 void AddKitLamps(Object& vehicle, const std::vector<BodyLamp>& lamps);
 /// Lets a kit car, which has its wheels, dent, lose its glass, bumpers and panels, and wreck its engine.
 void AddKitDamage(Torvik::CarController& car, const Body& body);
+/// Keeps what rides along with a kit car but is not its body, such as the people and what floats over them, from
+/// denting with it. Does nothing to a vehicle that does not dent.
+void SpareFromDents(Object& vehicle, Ref<Object> object);
 
 }  // namespace content

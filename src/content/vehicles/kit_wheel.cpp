@@ -28,7 +28,7 @@ Ref<Torvik::Wheel> AddKitWheel(WheelCollider& collider, const BodyWheel& model) 
     wheel->WheelScale = collider.radius;
     wheel->SuspansionDistance = collider.suspensionDistance;
     wheel->BrakeSpeed = 16;
-    wheel->Health = 6;
+    wheel->Health = 12;
     wheel->WheelView = AddView(object, model);
     wheel->WheelHub = model.object;
     model.object->SetParent(&object);

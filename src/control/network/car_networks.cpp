@@ -3,6 +3,20 @@
 #include "vehicle/car_controller.h"
 
 namespace Torvik {
+namespace {
+
+/// Whether the lights already show what was heard. The vehicle's own stream may have brought a turn signal first,
+/// and a signal that is asked for again goes out.
+bool AlreadyShown(const CarLighting& lighting, CarLightType type, bool on) {
+    using enum CarLightType;
+    if (type != TurnLeft && type != TurnRight && type != Alarm) return false;
+    const TurnsStates asked = type == TurnLeft    ? TurnsStates::Left
+                              : type == TurnRight ? TurnsStates::Right
+                                                  : TurnsStates::Alarm;
+    return lighting.CurrentTurnsState == (on ? asked : TurnsStates::Off);
+}
+
+}  // namespace
 
 void CarNetworkss::Awake() {
     if (!SyncCar) SyncCar = Owner().Get<CarController>();
@@ -17,16 +31,21 @@ void CarNetworkss::Awake() {
 void CarNetworkss::Start() {
     VehicleNetworks::Start();
     if (!SyncCar) return;
-    BNM_currentGear = SyncCar->CurrentGear;
-    BNM_engine = SyncCar->Engine.isStartedEngine;
-    BNM_horizontal = SyncCar->steerConfig.CurrentsteerAngle_;
-    benimHorn = SyncCar->steerConfig.basti;
+    if (!heard) HoldOwnState();
     SyncCar->OnChangeGearAction.Subscribe(this, &CarNetworkss::OnChangeGear);
     if (CarLighting) CarLighting->OnSetActiveLight.Subscribe(this, &CarNetworkss::SyncLighting);
     if (!IsReplica(*pw)) return;
     SyncCar->CarControl = this;
     // Its owner's machine works out the car's crashes and sends the dents; a dent of its own would be a second one.
     SyncCar->IsLocalVehicle = false;
+}
+
+/// Until the owner is heard, a replica keeps the car as it was made.
+void CarNetworkss::HoldOwnState() {
+    BNM_currentGear = SyncCar->CurrentGear;
+    BNM_engine = SyncCar->Engine.isStartedEngine;
+    BNM_horizontal = SyncCar->steerConfig.CurrentsteerAngle_;
+    benimHorn = SyncCar->steerConfig.basti;
 }
 
 /// A replica takes the owner's gear, steering angle, engine and horn as they are, without the events of a change.
@@ -41,7 +60,7 @@ void CarNetworkss::FixedUpdate() {
 void CarNetworkss::OnSerializeView(NetworkStream& stream) {
     if (!SyncCar) return;
     if (stream.IsWriting()) return Write(stream);
-    if (!isLocalPlayer() && FromOwner(*pw)) Read(stream);
+    if (FromRemoteOwner(*pw)) Read(stream);
 }
 
 void CarNetworkss::Write(NetworkStream& stream) const {
@@ -71,6 +90,7 @@ void CarNetworkss::Read(NetworkStream& stream) {
     m_Acceleration = Clamp01(acceleration), m_BrakeReverse = Clamp01(brake), m_Pitch = Clamp(pitch, -1, 1);
     BNM_currentGear = gear, BNM_horizontal = steer;
     m_HandBrake = handBrake, BNM_engine = engine, benimHorn = horn, m_Boost = boost;
+    heard = true;
 }
 
 bool CarNetworkss::ValidGear(int gear) const { return SyncCar && gear >= -1 && gear <= SyncCar->TopGear(); }
@@ -78,13 +98,15 @@ bool CarNetworkss::ValidGear(int gear) const { return SyncCar && gear >= -1 && g
 void CarNetworkss::RpcSendGear(std::uint8_t gear) {
     if (!Accepts() || !SyncCar) return;
     if (!ValidGear(gear - 1)) return LogWarning("A gear out of range was dropped: {}", gear);
+    // Newer than the last record, which would put the old gear back at the next step.
+    BNM_currentGear = gear - 1;
     SyncCar->SetCurrentGear(gear - 1);
 }
 
 void CarNetworkss::RpcSendLighting(CarLightType type, bool value) {
     if (!Accepts() || !CarLighting) return;
     if (type < CarLightType::Main || type > CarLightType::Alarm) return LogWarning("An unknown light was dropped");
-    CarLighting->SetLights(type, value);
+    if (!AlreadyShown(*CarLighting, type, value)) CarLighting->SetLights(type, value);
 }
 
 void CarNetworkss::OnChangeGear(int gear) {

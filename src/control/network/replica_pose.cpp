@@ -51,3 +51,5 @@ bool FromOwner(const NetworkView& view) {
     const RoomPlayer* sender = view.Sender();
     return !sender || sender->actorNumber == view.OwnerActor();
 }
+
+bool FromRemoteOwner(const NetworkView& view) { return !view.IsMine() && FromOwner(view); }

@@ -33,6 +33,8 @@ struct ReplicaPose {
 bool IsReplica(const NetworkView& view);
 /// Whether what is being handled on the view came from its owner, or from this client itself.
 bool FromOwner(const NetworkView& view);
+/// Whether what is being handled came from the owner of a view that is not this client's: a copy takes it.
+bool FromRemoteOwner(const NetworkView& view);
 /// Finite, every one of them.
 template <class... Floats>
 bool AllFinite(Floats... values) {

@@ -14,7 +14,7 @@ void TrailerNimbra::OnSerializeView(NetworkStream& stream) {
         stream.SendNext(body ? body->velocity : Vec3{});
         return;
     }
-    if (!FromOwner(*Owner().Get<NetworkView>())) return;
+    if (!FromRemoteOwner(*Owner().Get<NetworkView>())) return;
     Vec3 position, received;
     Quat rotation;
     if (stream.ReceiveNext(position) && stream.ReceiveNext(rotation) && stream.ReceiveNext(received))

@@ -12,7 +12,7 @@ using TransformExtensions::GetSafe;
 
 bool VehicleNetworks::isLocalPlayer() const { return View().IsMine(); }
 
-bool VehicleNetworks::Accepts() const { return !isLocalPlayer() && FromOwner(View()); }
+bool VehicleNetworks::Accepts() const { return FromRemoteOwner(View()); }
 
 void VehicleNetworks::Awake() {
     FindTargets();

@@ -98,7 +98,10 @@ private:
     void FixedUpdate() override;
     void Write(NetworkStream& stream) const;
     void Read(NetworkStream& stream);
+    void HoldOwnState();
     bool ValidGear(int gear) const;
+
+    bool heard = false;  ///< a whole record has come from the owner
 };
 
 }  // namespace Torvik

@@ -54,7 +54,7 @@ Color Opaque(Vec3 rgb, float alpha = 1) { return {Clamp01(rgb.x), Clamp01(rgb.y)
 }  // namespace
 
 NetworkView& tempra_carmodification::View() const { return *Owner().Get<NetworkView>(); }
-bool tempra_carmodification::IsCopy() const { return !View().IsMine() && FromOwner(View()); }
+bool tempra_carmodification::IsCopy() const { return FromRemoteOwner(View()); }
 
 void tempra_carmodification::Awake() {
     FindOn(Owner());

@@ -20,7 +20,7 @@ constexpr float kBestQuality = 2;  ///< of "quality_Slider", at which the owner'
 
 NetworkView& CarModificationSync::View() const { return *Owner().Get<NetworkView>(); }
 bool CarModificationSync::FromOwner() const { return ::FromOwner(View()); }
-bool CarModificationSync::IsCopy() const { return !View().IsMine() && FromOwner(); }
+bool CarModificationSync::IsCopy() const { return FromRemoteOwner(View()); }
 bool CarModificationSync::InRoomAsOwner() const { return The<Rooms>().InRoom() && View().IsMine(); }
 
 void CarModificationSync::Awake() {

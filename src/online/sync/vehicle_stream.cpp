@@ -144,7 +144,7 @@ void Solvar_NimbraNetwork::OnSerializeView(NetworkStream& stream) {
         return;
     }
     const NetworkView& view = *Owner().Get<NetworkView>();
-    if (!view.IsMine() && FromOwner(view) && !Blocks(Reader{stream}) && stream.Failed())
+    if (FromRemoteOwner(view) && !Blocks(Reader{stream}) && stream.Failed())
         LogWarning("A vehicle's record of the wrong shape was cut short");
 }
 
@@ -161,7 +161,7 @@ void HexelLampStream::OnSerializeView(NetworkStream& stream) {
         return;
     }
     const NetworkView& view = *Owner().Get<NetworkView>();
-    if (!view.IsMine() && FromOwner(view) && !Lamps(Reader{stream}) && stream.Failed())
+    if (FromRemoteOwner(view) && !Lamps(Reader{stream}) && stream.Failed())
         LogWarning("A vehicle's lamp record of the wrong shape was cut short");
 }
 
@@ -175,7 +175,7 @@ void BikeHornStream::OnSerializeView(NetworkStream& stream) {
     if (stream.IsWriting()) return stream.SendNext(horn->IsPlaying());
     const NetworkView& view = *Owner().Get<NetworkView>();
     bool now = false;
-    if (view.IsMine() || !FromOwner(view) || !stream.ReceiveNext(now) || now == sounding) return;
+    if (!FromRemoteOwner(view) || !stream.ReceiveNext(now) || now == sounding) return;
     sounding = now;
     sounding ? horn->Play() : horn->Stop();
 }

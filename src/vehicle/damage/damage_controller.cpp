@@ -29,6 +29,8 @@ void VehicleDamageController::Start() {
     if (!RB()) return SetEnabled(false);
     InitialMass = RB()->mass;
     CollectMeshes();
+    if (std::ranges::none_of(DamageableMeshes, [](const DamageMeshData& entry) { return bool(entry.Renderer); }))
+        LogError("DeformMeshes not found (Maybe the 'Read/Write Enabled' checkbox is disabled)");
     CollectParts();
     FindCenter();
     IsInited = true;
@@ -40,18 +42,25 @@ bool VehicleDamageController::IsExcluded(const Object& object) const {
 }
 
 void VehicleDamageController::CollectMeshes() {
-    bool anyVisible = false;
     Owner().Walk([&](Object& object) {
+        if (IsExcluded(object)) return;
         Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
-        if (renderer && renderer->mesh && !Lists(IgnoreDeformMeshes, renderer) && !IsExcluded(object)) {
+        if (renderer && renderer->mesh && !Lists(IgnoreDeformMeshes, renderer) && !Listed(renderer))
             DamageableMeshes.push_back({&object, renderer, nullptr, renderer->mesh});
-            anyVisible = true;
-        }
         for (const Ref<MeshCollider>& collider : object.GetAll<MeshCollider>())
-            if (collider->GetMesh() && !Lists(IgnoreDeformColliders, collider) && !IsExcluded(object))
+            if (collider->GetMesh() && !Lists(IgnoreDeformColliders, collider) && !Listed(collider))
                 DamageableMeshes.push_back({&object, nullptr, collider, collider->GetMesh()});
     });
-    if (!anyVisible) LogError("DeformMeshes not found (Maybe the 'Read/Write Enabled' checkbox is disabled)");
+}
+
+bool VehicleDamageController::Listed(const Ref<MeshRenderer>& renderer) const {
+    return std::ranges::any_of(DamageableMeshes,
+                               [&](const DamageMeshData& entry) { return entry.Renderer == renderer; });
+}
+
+bool VehicleDamageController::Listed(const Ref<MeshCollider>& collider) const {
+    return std::ranges::any_of(DamageableMeshes,
+                               [&](const DamageMeshData& entry) { return entry.MeshCollider == collider; });
 }
 
 void VehicleDamageController::CollectParts() {

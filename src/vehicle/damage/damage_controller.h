@@ -113,7 +113,10 @@ private:
     void OnCollisionStay(const Collision& collision) override { TakeContact(collision, true); }
     void OnDestroy() override;
 
+    /// Lists the meshes that are shown and not listed yet; a part fitted since the last hit is among them.
     void CollectMeshes();
+    bool Listed(const Ref<MeshRenderer>& renderer) const;
+    bool Listed(const Ref<platform::MeshCollider>& collider) const;
     void CollectParts();
     void FindCenter();
     bool IsExcluded(const Object& object) const;

@@ -27,8 +27,9 @@ void VehicleDamageController::DoSetDamage(const DamageData& data) {
                     .push = force * (DamageFactor * impact * 0.01f * DeformMultiplier),
                     .radius = MaxDeformRadiusInMaxMag * strength / MaxCollisionMagnitude,
                     .force = strength * impact};
+    CollectMeshes();
     for (DamageMeshData& entry : DamageableMeshes)
-        if (entry.Transform) Dent(entry, blow);
+        if (entry.Transform && entry.Transform->IsActive()) Dent(entry, blow);
     HarmParts(blow, data.DamageMultiplier);
     MoveParts(blow);
     LoosenParts(blow);

@@ -29,9 +29,8 @@ struct BodyShape {
     SkinPoint Probe(Projection view, Vec2 at) const;
     /// A frame on the skin with z along the normal, and y up (from above: forward).
     Pose FrameAt(Projection view, Vec2 at) const;
-    /// The part of space that a marking claims, and a copy of the skin there.
+    /// The part of space that a marking claims.
     Region RegionOf(const Marking& marking) const;
-    Sheet Patch(const Marking& marking) const { return skin.Copy(RegionOf(marking)); }
     /// The line round one end of the tub at a height, from `reach` along one side to the same on the other.
     SkinLine Around(End end, float y, float reach) const;
     /// The tub's outermost z.
