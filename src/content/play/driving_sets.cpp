@@ -123,7 +123,7 @@ void AddDrivingSets(const Play& play) {
 
     const DrivePanel car = AddDrivePanel(play.controls, "arabaKontrol"),
                      truck = AddDrivePanel(play.controls, "hexelKontrol"),
-                     bike = AddBikePanel(play.controls, "motorKontrol");
+                     bike = AddBikePanel(play.controls, "motorKontrol", play.display);
     for (const DrivePanel* panel : {&car, &truck, &bike}) AddZoom(*panel, camera, panel == &car);
     demo.arabaKontrol = AddInstruments(car, play.display->SolvarUI);
     demo.hexelKontrol = AddInstruments(truck, play.display->HexeleUI);

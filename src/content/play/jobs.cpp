@@ -15,6 +15,7 @@
 #include "world/driver/interaction_zone.h"
 #include "world/jobs/delivery_job.h"
 #include "world/jobs/taxi_job.h"
+#include "world/play/online_play.h"
 #include "world/play/play_scene.h"
 
 namespace content {
@@ -182,6 +183,7 @@ void AddDeliveries(const Play& play) {
     const JobMarker marker = AddJobMarker("Depot", play.map.depot.position, 8, kDepot, "local_shipping");
     const Ref<TirGorev> depot = marker.root->Add<TirGorev>();
     depot->SceneManager = play.demo->sceneManager;
+    if (!play.offline) depot->solvar_NimbraDemo = play.demo->Owner().Get<Solvar_NimbraDemo>();
     depot->demoHelper = play.navigator;
     depot->t_money = play.wallet;
     depot->Accepted.Subscribe(depot.Get(), ShowAd);

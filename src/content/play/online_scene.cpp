@@ -3,7 +3,6 @@
 #include "content/online/room_panels.h"
 #include "content/play/play.h"
 #include "content/screens/buttons.h"
-#include "content/shell/ad_screens.h"
 #include "platform/scene/loading.h"
 #include "platform/ui/text.h"
 #include "world/play/online_play.h"
@@ -68,7 +67,7 @@ void BuildOnlinePlayScene(std::string_view world) {
     AddDrivingPieces(play, world);
     // For a player who sees this car wrongly: its parts, paint and tuning go to the room again.
     AddAction(play.driving, "sync").Calls("OnlineYansit", demo, &Solvar_NimbraDemo::OnlineYansit);
-    AddAds();
+    AddJobs(play);
     AddScreens(play, topBar);
     AddRoomMenu(play, demo);
     AddRoomPanels(play.hud, demo->sceneManager, AddWayHome(demo->Owner()));

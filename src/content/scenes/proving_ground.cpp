@@ -16,6 +16,7 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/ground/ground_detection.h"
 #include "vehicle/player/player_controller.h"
+#include "world/hud/driving_hud.h"
 
 namespace content {
 namespace proving_ground {
@@ -152,7 +153,11 @@ class Marshal : public Component {
             return;
         }
         AddDrivingCamera();
-        Build([&] { (vehicle->drivetrain ? AddDrivePanel : AddBikePanel)(AddCanvas("Controls"), "Vehicle controls"); });
+        if (vehicle->drivetrain) return Build([] { AddDrivePanel(AddCanvas("Controls"), "Vehicle controls"); });
+        const Ref<BikeCamera> display = Owner().Add<BikeCamera>();
+        display->sceneManager = Solvar_SceneManager::Instance();
+        display->Booller();
+        Build([&] { AddBikePanel(AddCanvas("Controls"), "Vehicle controls", display); });
     }
 };
 

@@ -34,9 +34,25 @@ void Animasyon_Yonetici::OnSagToggle(bool on) { onSagAnimator->SetBool("on_Sag",
 void Animasyon_Yonetici::OnSolToggle(bool on) { onSolAnimator->SetBool("on_Sol", on); }
 void Animasyon_Yonetici::BagajToggle(bool on) { BagajAnimator->SetBool("Bagaj", on); }
 
-void ArabaMotor::Switch(std::array<const Objects*, 4> byKind, bool shown) {
+std::array<bool, 4> ArabaMotor::Kinds() const {
     const auto kind = sceneManager->OnPlayerVehicle<Solvar_NimbraNetwork>();
-    if (kind) SetActive(*byKind[kind->Vehicle ? 0 : kind->bike ? 1 : kind->hexel_car ? 2 : 3], shown);
+    if (!kind) return {};
+    return {kind->Vehicle, kind->bike, kind->hexel_car, kind->isVekrin};
+}
+
+void ArabaMotor::ButonKapa() {
+    const std::array<Objects*, 4> lists{&arabaButonlarKapat, &motorButonlarKapat, &hexelButonlarKapat,
+                                        &VEKRINButonlarKapat};
+    const std::array<bool, 4> kinds = Kinds();
+    if (const auto first = std::ranges::find(kinds, true); first != kinds.end())
+        SetActive(*lists[first - kinds.begin()], false);
+}
+
+void ArabaMotor::ButonAc() {
+    const std::array<Objects*, 4> lists{&arabaButonlarAc, &motorButonlarAc, &hexelButonlarAc, &VEKRINButonlarAc};
+    const std::array<bool, 4> kinds = Kinds();
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        if (kinds[kind]) SetActive(*lists[kind], true);
 }
 
 void buton_Gizleci::ButonGizle(bool visible) {

@@ -55,15 +55,15 @@ public:
     Objects arabaButonlarKapat, motorButonlarKapat, hexelButonlarKapat, VEKRINButonlarKapat;
     Objects arabaButonlarAc, motorButonlarAc, hexelButonlarAc, VEKRINButonlarAc;
 
-    /// "Close the buttons".
-    void ButonKapa() {
-        Switch({&arabaButonlarKapat, &motorButonlarKapat, &hexelButonlarKapat, &VEKRINButonlarKapat}, false);
-    }
-    /// "Open the buttons".
-    void ButonAc() { Switch({&arabaButonlarAc, &motorButonlarAc, &hexelButonlarAc, &VEKRINButonlarAc}, true); }
+    /// "Close the buttons": those of the first kind that the vehicle has, in the order car, motorbike,
+    /// vehicle-physics car, kit car.
+    void ButonKapa();
+    /// "Open the buttons": those of every kind that it has.
+    void ButonAc();
 
 private:
-    void Switch(std::array<const Objects*, 4> byKind, bool shown);
+    /// Whether the player's vehicle is a car, a motorbike, a vehicle-physics car and a kit car.
+    std::array<bool, 4> Kinds() const;
 };
 
 /// "Button hider": makes the steering controls invisible, while they go on working.

@@ -12,12 +12,15 @@ namespace {
 
 constexpr int kReverse = -1, kNeutral = 0;
 
+// A scene need not show every kind's panel.
 void Show(const BikeCamera::Panel& panel, int gear) {
+    if (!panel.GearText) return;
     panel.GearText->SetText(gear == kReverse ? "R" : gear == kNeutral ? "N" : std::to_string(gear));
     panel.GearText->color = gear == kReverse ? Color{1, 0, 0} : gear == kNeutral ? kWhite : Color{0, 1, 0};
 }
 
 void ShowSpeed(const BikeCamera::Panel& panel, float speed) {
+    if (!panel.speedText) return;
     panel.speedText->SetText(std::to_string(static_cast<int>(speed)));
 }
 
@@ -55,7 +58,7 @@ void BikeCamera::ShowSolvarCar() {
 }
 
 void BikeCamera::ShowHexelCar() {
-    HexeleUI.GearText->SetText(Controller->powertrain->transmission.GearName());
+    if (HexeleUI.GearText) HexeleUI.GearText->SetText(Controller->powertrain->transmission.GearName());
     ShowSpeed(HexeleUI, std::nearbyint(Controller->Speed() * 3.6f));
 }
 

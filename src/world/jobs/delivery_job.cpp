@@ -6,10 +6,23 @@
 #include "online/sync/vehicle_network.h"
 #include "platform/kits/route_navigator.h"
 #include "platform/kits/solvar_scene_manager.h"
-#include "platform/net/rooms.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "world/jobs/taxi_job.h"
+
+namespace {
+
+constexpr int kNoChoice = -1;
+
+/// The cargo choice of a truck, by its rear part. Online it is offered neither the third choice nor a choice for a
+/// part beyond it; alone, the third only for the first job.
+int TruckChoice(int rearPart, int job, bool online) {
+    if (rearPart <= 0) return 0;
+    if (job == 1) return online && rearPart > 1 ? kNoChoice : 1;
+    return rearPart > (online ? 1 : 2) ? kNoChoice : rearPart;
+}
+
+}  // namespace
 
 void TirGorev::OnTriggerEnter(Collider& other) {
     if (const Ref<Object> vehicle = OwnVehicleOf(other)) Offer(0, *vehicle);
@@ -29,7 +42,7 @@ void TirGorev::Offer(int job, const Object& vehicle) {
     if (gorevAlindi || vehicle.Get<CarModificationSync>()->gorevAlindi) return;
     (job == 0 ? KabulButton : YeniGorevPaneli)->SetActive(true);
     const Solvar_NimbraNetwork& kind = *vehicle.Get<Solvar_NimbraNetwork>();
-    if (kind.isKapaliTransit && job == 0 && !The<Rooms>().InRoom()) LogInfo("Alana Girdi Baba");
+    if (kind.isKapaliTransit && job == 0 && !solvar_NimbraDemo) LogInfo("Alana Girdi Baba");
     for (const auto& [holds, panels] : {std::pair{kind.isTir, &kamyonGorev},
                                         {kind.isKapaliTransit, &kapaliTransitGorev},
                                         {kind.isTractor, &tractorGorev},
@@ -45,9 +58,9 @@ void TirGorev::OfferCargo(int job, const Object& vehicle) {
     const Solvar_NimbraNetwork& kind = *vehicle.Get<Solvar_NimbraNetwork>();
     const int rearPart = kind.isKapaliTransit ? 0 : vehicle.Get<Yeni_Modifiye>()->ids[ItemType::RearBumper];
     if (rearPart == 0 && (kind.isTir || kind.isTractor)) LogInfo("ID 0 ŞUAN");
-    // A truck never gets the third choice for the second job.
-    const int choice = std::clamp(rearPart, 0, kind.isTir && job == 1 ? 1 : 2);
-    SetActive(choice == 0 ? arka1 : choice == 1 ? arka2 : arka3, true);
+    const bool online = static_cast<bool>(solvar_NimbraDemo);
+    const int choice = kind.isTir ? TruckChoice(rearPart, job, online) : std::clamp(rearPart, 0, 2);
+    if (choice != kNoChoice) SetActive(choice == 0 ? arka1 : choice == 1 ? arka2 : arka3, true);
 }
 
 void TirGorev::Accept(int job, int cargo) {

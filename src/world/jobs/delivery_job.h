@@ -7,6 +7,7 @@ class MeshRenderer;
 class RouteNavigator;
 class Solvar_SceneManager;
 }  // namespace platform
+class Solvar_NimbraDemo;
 class T_Money;
 
 /// "Truck job": the trigger at a depot. It offers two deliveries to a truck, a tractor or a van.
@@ -23,7 +24,8 @@ public:
     };
 
     Ref<Solvar_SceneManager> SceneManager;
-    Ref<RouteNavigator> demoHelper;  ///< its destinations 0 and 1 are the two jobs'
+    Ref<Solvar_NimbraDemo> solvar_NimbraDemo;  ///< set on an online map only, where a truck has fewer cargo choices
+    Ref<RouteNavigator> demoHelper;            ///< its destinations 0 and 1 are the two jobs'
     Ref<T_Money> t_money;
     Ref<Object> KabulButton, YeniGorevPaneli;  ///< the offers of the first and the second job
     std::array<Destination, 2> destinations;
