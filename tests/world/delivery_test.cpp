@@ -36,7 +36,10 @@ protected:
     /// the job offers.
     std::array<bool, 3> Offered(int job, int rearPart) {
         for (auto* choice : {&depot->arka1, &depot->arka2, &depot->arka3}) SetActive(*choice, false);
-        vehicle->Get<Yeni_Modifiye>()->ids[ItemType::RearBumper] = rearPart;
+        // Stored as a purchase stores it, since the car refits its stored parts when its sync comes round.
+        const Ref<Yeni_Modifiye> parts = vehicle->Get<Yeni_Modifiye>();
+        Prefs().SetInt(IdKey(parts->carID, ItemType::RearBumper), rearPart);
+        parts->ids[ItemType::RearBumper] = rearPart;
         if (job == 0) {
             StandAt({{0, 0, 0}});
             StandAt(content::MapNamed("City").depot);
