@@ -47,16 +47,16 @@ Object& PlayersCar() { return Solvar_SceneManager::Instance()->OnPlayerVehicle<R
 /// Three rows of three ahead of the player's car, a lane apart, heading its way. No world's traffic brings as many
 /// into sight at its start.
 void AddPackAhead() {
-    const DataNode pack = DataNode::Parse(kPack, "pack")["cars"];
-    const Pose player = PlayersCar().GetPose();
-    const std::vector<DataNode> cars = pack.Items();
-    for (std::size_t i = 0; i < cars.size(); ++i) {
-        const Vec3 offset{3.5f * (float(i % 3) - 1), 0.3f, 30.f + 10.f * float(i / 3)};
-        const Ref<Object> car =
-            Object::Create("Pack car", {player.position + player.rotation * offset, player.rotation});
-        content::BuildTrafficCar(*car, cars[i]["model"], cars[i]["colour"].Colour());
-        car->Add<FullThrottle>();
-    }
+    const std::vector<DataNode> cars = DataNode::Parse(kPack, "pack")["cars"].Items();
+    const auto build = [&cars](Object& pack) {
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            const Vec3 place{3.5f * (float(i % 3) - 1), 0.3f, 30.f + 10.f * float(i / 3)};
+            const Ref<Object> car = pack.AddChild("Pack car", place);
+            content::BuildTrafficCar(*car, cars[i]["model"], cars[i]["colour"].Colour());
+            car->Add<FullThrottle>();
+        }
+    };
+    Instantiate("Pack", build, PlayersCar().GetPose());
 }
 
 /// The other cars within reach of the camera whose middles are on the screen.
@@ -210,7 +210,7 @@ void CityWithTenAIDrivers(benchmark::State& state) {
         content::BuildTrafficCar(*car, DataNode::Parse("model = 4", "model")["model"], Color::Hex(0xD0D4DA));
         car->Add<Torvik::RaceAIControl>()->AIPath = lane;
     }
-    game.Run(1);
+    game.Run(10);  // the rest of the world arrives meanwhile, as it is built near the player
     for (auto _ : state) game.Run(1);
     state.counters["ai_drivers"] = double(FindComponents<Torvik::BaseAIControl>().size());
     state.counters["times_real_time"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
