@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kFramesASecond = 60;
-constexpr float kNearby = 80;  ///< metres from the camera within which a car counts as among the player's
+constexpr float kNearby = 60;  ///< metres from the camera within which a car counts as among the player's
 
 /// Nine cars of the traffic's kinds and colours, for a pack round the player's.
 constexpr std::string_view kPack = R"(cars = [
@@ -31,10 +31,18 @@ constexpr std::string_view kPack = R"(cars = [
     { model = 12, colour = "#2E8A4E" }, { model = 13, colour = "#B9BEC6" }, { model = 0, colour = "#F6C420" },
 ])";
 
-/// A driver that keeps its foot down and the wheel straight, as the player does in the world's frames.
-class FullThrottle : public Component, public Torvik::ICarControl {
+Object& PlayersCar() { return Solvar_SceneManager::Instance()->OnPlayerVehicle<Rigidbody>()->Owner(); }
+
+/// A driver that keeps its car a distance ahead of the player's, going straight, so that the pack stays round the
+/// player.
+class KeepPlace : public Component, public Torvik::ICarControl {
 public:
-    float Acceleration() const override { return 1; }
+    float ahead = 0;  ///< metres along the player's heading
+
+    float Acceleration() const override {
+        const Object& player = PlayersCar();
+        return Dot(Owner().Position() - player.Position(), player.Forward()) < ahead ? 1 : 0;
+    }
     float BrakeReverse() const override { return 0; }
     float Horizontal() const override { return 0; }
     float Pitch() const override { return 0; }
@@ -42,18 +50,16 @@ public:
     bool Boost() const override { return false; }
 };
 
-Object& PlayersCar() { return Solvar_SceneManager::Instance()->OnPlayerVehicle<Rigidbody>()->Owner(); }
-
 /// Three rows of three ahead of the player's car, a lane apart, heading its way. No world's traffic brings as many
 /// into sight at its start.
 void AddPackAhead() {
     const std::vector<DataNode> cars = DataNode::Parse(kPack, "pack")["cars"].Items();
     const auto build = [&cars](Object& pack) {
         for (std::size_t i = 0; i < cars.size(); ++i) {
-            const Vec3 place{3.5f * (float(i % 3) - 1), 0.3f, 30.f + 10.f * float(i / 3)};
+            const Vec3 place{3.5f * (float(i % 3) - 1), 0.3f, 16.f + 10.f * float(i / 3)};
             const Ref<Object> car = pack.AddChild("Pack car", place);
             content::BuildTrafficCar(*car, cars[i]["model"], cars[i]["colour"].Colour());
-            car->Add<FullThrottle>();
+            car->Add<KeepPlace>()->ahead = place.z;
         }
     };
     Instantiate("Pack", build, PlayersCar().GetPose());
@@ -170,9 +176,9 @@ double PeakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
-/// Five seconds at full throttle from the start of a world, with nine cars ahead and its traffic, at the settings
-/// of a new player's save. The aims are 16.7 ms for the median frame and 300 MB at the peak; LoadWorld times the
-/// world's load.
+/// Five seconds at full throttle from the start of a world, with a pack of nine cars round it and the traffic, at the
+/// settings of a new player's save. The aims are 16.7 ms for the median frame and 300 MB at the peak; LoadWorld times
+/// the world's load.
 void WorldFrame(benchmark::State& state, const char* world, bool shadows) {
     Game game;
     game.Finish(The<Library>().LoadScene(world));
