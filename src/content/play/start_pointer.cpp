@@ -16,22 +16,34 @@ namespace {
 constexpr float kPointerHeight = 12;  ///< metres above the start
 
 /// Keeps the world's pointers on the player's vehicle, and its distance culling on the camera in use. The world
-/// arrives after the scene, and the camera changes with the way the player gets about.
+/// arrives after the scene, and the camera changes with the way the player gets about. Finding them walks the whole
+/// scene, so that is done less often than the aiming.
 class PlayerSightlines : public Component {
 public:
     Ref<Solvar_SceneManager> sceneManager;
 
 private:
+    static constexpr float kAimEvery = 0.5f, kFindEvery = 5;  ///< seconds
+
     void Start() override {
-        InvokeRepeating([this] { Aim(); }, 0, 0.5f);
+        InvokeRepeating([this] { Find(); }, 0, kFindEvery);
+        InvokeRepeating([this] { Aim(); }, 0, kAimEvery);
+    }
+    void Find() {
+        pointers = FindComponents<Yon>();
+        cullings = FindComponents<ObjeMesafe>();
     }
     void Aim() {
         const Ref<Solvar_CarControllerV3> vehicle = sceneManager ? sceneManager->activePlayerVehicle : nullptr;
-        for (const Ref<Yon>& pointer : FindComponents<Yon>()) pointer->target = vehicle ? &vehicle->Owner() : nullptr;
+        for (const Ref<Yon>& pointer : pointers)
+            if (pointer) pointer->target = vehicle ? &vehicle->Owner() : nullptr;
         const Ref<Camera> camera = Camera::Main();
-        for (const Ref<ObjeMesafe>& culling : FindComponents<ObjeMesafe>())
-            culling->cameraTransform = camera ? &camera->Owner() : nullptr;
+        for (const Ref<ObjeMesafe>& culling : cullings)
+            if (culling) culling->cameraTransform = camera ? &camera->Owner() : nullptr;
     }
+
+    std::vector<Ref<Yon>> pointers;
+    std::vector<Ref<ObjeMesafe>> cullings;
 };
 
 MaterialPtr StartBadge() {
