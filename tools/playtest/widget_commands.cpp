@@ -93,6 +93,24 @@ void Tap(Session& session, const std::string& name, Vec2 position) {
     Point(session, name, TouchPhase::Ended, position);
 }
 
+/// The part of a widget that the masks above it leave in sight, which may go beyond the screen; empty when none is.
+Rect ShownPart(const UiRect& rect) {
+    Rect shown = rect.ScreenRect();
+    const auto cut = [&](Rect by) {
+        shown.min = glm::max(shown.min, by.min);
+        shown.max = glm::max(shown.min, glm::min(shown.max, by.max));
+    };
+    for (Ref<Object> above = rect.Owner().Parent(); above; above = above->Parent())
+        if (above->Get<Mask>()) cut(above->Get<UiRect>()->ScreenRect());
+    return shown;
+}
+
+/// Whether a pointer at the middle of what is in sight of a widget would reach something else.
+bool IsCovered(const Object& object, Rect shown) {
+    const Ref<Object> hit = UiObjectAt(shown.Center());
+    return !hit || (hit != &object && !hit->IsBelow(object));
+}
+
 /// Where the widgets that are being held were pressed.
 std::map<std::string, Vec2>& Held() {
     static std::map<std::string, Vec2> held;
@@ -105,9 +123,13 @@ Json List(Session& session, Arguments&) {
         const Object& object = rect->Owner();
         const Rect box = rect->ScreenRect();
         const Vec2 corner = session.Flipped(box.At(kTopLeft));
+        const Rect shown = ShownPart(*rect);
+        const Vec2 shownCorner = session.Flipped(shown.At(kTopLeft));
         widgets.push_back({{"name", object.name},
                            {"kind", KindOf(object)},
                            {"rect", {corner.x, corner.y, box.Size().x, box.Size().y}},
+                           {"shown", {shownCorner.x, shownCorner.y, shown.Size().x, shown.Size().y}},
+                           {"covered", IsCovered(object, shown)},
                            {"text", TextOf(object)},
                            {"enabled", IsEnabled(object)}});
     }
