@@ -5,11 +5,11 @@ namespace {
 
 using namespace theme;
 
-constexpr float kBoardHeight = 224, kSwatchGap = 6;
-constexpr Vec2 kSwatchSize{44, (kBoardHeight - 4 * kSwatchGap) / 5};
+constexpr float kAreaHeight = 120, kSwatchGap = 6;
+constexpr int kSwatchesInARow = 5;
 
 View<ColorArea> AddArea(View<> board, std::string_view name, float width, Vec2 knobSize) {
-    const View<Image> picture = AddView<Image>(board, name, {width, kBoardHeight});
+    const View<Image> picture = AddView<Image>(board, name, {width, kAreaHeight});
     const View<ColorArea> area = picture.Owner().Add<ColorArea>();
     const View<Image> knob = AddBox(area, kBackdrop, kFullyRound).Size(knobSize.x, knobSize.y).Named("Knob");
     AddBox(knob, kWhite, kFullyRound).Cover(Edges::All(2))->strokeWidth = 3;
@@ -31,16 +31,21 @@ View<Button> AddSwatch(View<> parent, Color color, Vec2 size, std::string_view i
 }
 
 ColorBoard AddColorBoard(View<> panel, const std::vector<Color>& swatches, std::function<void(Color)> pick) {
-    const View<StackLayout> row = AddRow(panel, kBoardHeight).Named("Colours");
-    const ColorBoard board{row, AddArea(row, "SaturationValue", 0, {26, 26}).Flex(), AddArea(row, "Hue", 36, {46, 18})};
-    const View<GridLayout> grid = AddView<GridLayout>(row, "Swatches", {2 * kSwatchSize.x + kSwatchGap, kBoardHeight});
-    grid->cellSize = kSwatchSize;
-    grid->spacing = kSwatchGap;
-    grid->columns = 2;
-    for (std::size_t i = 0; i < swatches.size(); ++i)
-        AddSwatch(grid, swatches[i], kSwatchSize, i == 0 ? "format_color_reset" : "")
+    const View<StackLayout> column = AddColumn(panel).Named("Colours");
+    column->spacing = kSwatchGap;
+    const View<StackLayout> areas = AddRow(column, kAreaHeight);
+    areas->spacing = kSwatchGap;
+    const ColorBoard board{column, AddArea(areas, "SaturationValue", 0, {26, 26}).Flex(),
+                           AddArea(areas, "Hue", kTouch, {kTouch + 10, 18})};
+    View<StackLayout> row = areas;
+    for (std::size_t i = 0; i < swatches.size(); ++i) {
+        if (i % kSwatchesInARow == 0) row = AddRow(column).Named("Swatches");
+        row->spacing = kSwatchGap;
+        AddSwatch(row, swatches[i], {0, kTouch}, i == 0 ? "format_color_reset" : "")
+            .Flex()
             .Named(fmt::format("Swatch({})", i))
             .OnClick([pick, color = swatches[i]] { pick(color); });
+    }
     return board;
 }
 

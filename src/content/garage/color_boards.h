@@ -7,7 +7,7 @@
 
 namespace content {
 
-/// A square, a strip of hues and ten swatches, side by side.
+/// A square beside a strip of hues, over rows of swatches.
 struct ColorBoard {
     View<> root;
     View<ColorArea> square, hues;

@@ -49,7 +49,7 @@ private:
 
 void AddDoorButton(const Garage& garage, View<> page) {
     const Ref<DoorButton> door = page.Owner().Add<DoorButton>();
-    const View<Button> button = AddIconButton(page, "meeting_room", Look::Secondary, 44).At(kCenter).Hidden();
+    const View<Button> button = AddIconButton(page, "meeting_room", Look::Secondary).At(kCenter).Hidden();
     button.Calls("Door", door, &DoorButton::Press).Owner().SetSiblingIndex(0);
     door->doors = garage.hub->Owner().Add<Animasyon_Yonetici>();
     door->placer = button.Owner().Add<WallButtonPlacer>();

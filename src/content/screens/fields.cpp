@@ -10,7 +10,7 @@ using namespace theme;
 namespace {
 
 constexpr float kHandle = 28;
-constexpr float kOptionHeight = 48;
+constexpr float kOptionHeight = kTouch;
 
 /// Keeps a label equal to a slider's value, however that is set.
 class SliderReadout : public Component {
@@ -63,7 +63,7 @@ Ref<Object> AddTabFace(View<> tab, std::string_view text, bool chosen) {
 }  // namespace
 
 View<Toggle> AddToggle(View<> parent, std::string_view text, bool on) {
-    const View<Toggle> toggle = AddView<Toggle>(parent, text, {300, 48});
+    const View<Toggle> toggle = AddView<Toggle>(parent, text, {300, kTouch});
     AddLabel(toggle, text).Cover({.right = 76});
     toggle->whenOn = AddSwitch(toggle, true);
     toggle->whenOff = AddSwitch(toggle, false);
@@ -72,11 +72,11 @@ View<Toggle> AddToggle(View<> parent, std::string_view text, bool on) {
 }
 
 View<Slider> AddSlider(View<> parent, float min, float max, float value) {
-    const View<Slider> slider = AddView<Slider>(parent, "Slider", {300, 44});
+    const View<Slider> slider = AddView<Slider>(parent, "Slider", {300, kTouch});
     slider->minValue = min;
     slider->maxValue = max;
     slider->SetValueQuietly(value);
-    AddTrack(slider, kAccent, Edges::Sides(kHandle / 2, 18));
+    AddTrack(slider, kAccent, Edges::Sides(kHandle / 2, (kTouch - 8) / 2));
     const View<Image> handle = AddBox(slider->track, kInk, kFullyRound).Size(kHandle, kHandle);
     AddBox(handle, kAccent, kFullyRound).Cover(Edges::All(8));
     slider->handle = &handle.GetRect();
@@ -91,11 +91,12 @@ View<Slider> AddProgressBar(View<> parent, Color color) {
 }
 
 SliderRow AddSliderRow(View<> parent, std::string_view text, float min, float max, float value, int decimals) {
+    // The slider's reach runs up under the caption, so that the row is no higher than it looks.
     const View<> root = AddView<UiRect>(parent, "Slider row", {300, 68});
     AddLabel(root, text).Cover({.right = 100, .bottom = 40});
     const View<Text> readout = AddLabel(root, "", kAction, kAccent).Size(96, 28).At(kTopRight);
     readout->alignment = kMiddleRight;
-    const View<Slider> slider = AddSlider(root, min, max, value).Named(std::string(text)).Cover({.top = 24});
+    const View<Slider> slider = AddSlider(root, min, max, value).Named(std::string(text)).Cover({.top = 68 - kTouch});
     if (decimals >= 0) {
         const Ref<SliderReadout> link = root.Owner().Add<SliderReadout>();
         link->slider = slider;
@@ -106,13 +107,13 @@ SliderRow AddSliderRow(View<> parent, std::string_view text, float min, float ma
 }
 
 Stepper AddStepper(View<> parent, std::string_view text) {
-    const View<StackLayout> row = AddRow(parent, 52);
+    const View<StackLayout> row = AddRow(parent);
     row->spacing = 6;
     AddLabel(row, text).Flex();
-    const View<Button> down = AddIconButton(row, "chevron_left", Look::Secondary, 48);
+    const View<Button> down = AddIconButton(row, "chevron_left", Look::Secondary);
     const View<Text> value = AddLabel(row, "", kAction, kAccent).Width(130);
     value->alignment = kCenter;
-    return {row, down, value, AddIconButton(row, "chevron_right", Look::Secondary, 48)};
+    return {row, down, value, AddIconButton(row, "chevron_right", Look::Secondary)};
 }
 
 View<Dropdown> AddDropdown(View<> parent, std::vector<std::string> options) {
@@ -141,7 +142,7 @@ View<InputField> AddTextField(View<> parent, std::string_view placeholder, int c
 }
 
 View<ToggleGroup> AddTabs(View<> parent, const std::vector<Tab>& tabs) {
-    const View<StackLayout> bar = AddRow(parent).Named("Tabs");
+    const View<StackLayout> bar = AddRow(parent, kTouch + 8).Named("Tabs");
     bar->padding = Edges::All(4);
     bar->spacing = 4;
     bar->stretch = true;

@@ -26,7 +26,7 @@ inline constexpr Font kAction{22, FontWeight::Bold};
 inline constexpr Font kBody{21, FontWeight::Medium};
 inline constexpr Font kCaption{17, FontWeight::SemiBold};
 
-inline constexpr float kTouch = 56;  ///< the height of a control
+inline constexpr float kTouch = 60;  ///< the height of a control: 44 pixels on a 960 by 540 screen
 inline constexpr float kGap = 12;
 inline constexpr float kMargin = 24;  ///< inside a panel, and from the screen's edge
 inline constexpr float kPanelRadius = 22;

@@ -22,10 +22,10 @@ std::vector<Ref<Image>> ControlsTagged(std::initializer_list<std::string_view> t
 void AddMover(View<> page, Object& office, std::string_view caption, std::string_view tag, const std::string& prefix) {
     const Ref<SteeringController> mover = office.Add<SteeringController>();
     mover->steeringSlider = ControlsTagged({tag});
-    const View<StackLayout> row = AddRow(page, 52);
+    const View<StackLayout> row = AddRow(page);
     row->spacing = 6;
     AddLabel(row, caption).Flex();
-    const auto add = [&](std::string_view icon) { return AddIconButton(row, icon, Look::Secondary, 50); };
+    const auto add = [&](std::string_view icon) { return AddIconButton(row, icon, Look::Secondary); };
     mover->leftButton = add("arrow_back").Named(prefix + "leftButton");
     mover->rightButton = add("arrow_forward").Named(prefix + "rightButton");
     mover->upButton = add("arrow_upward").Named(prefix + "upButton");
