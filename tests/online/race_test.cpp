@@ -28,7 +28,8 @@ protected:
                                      .sceneManager = Solvar_SceneManager::Instance(),
                                      .finish = {kFinish},
                                      .startPoints = {{{0, 0, 0}}, {{4, 0, 0}}},
-                                     .zone = {{0, 0, -40}}};
+                                     .zone = {{0, 0, -40}},
+                                     .buttons = content::View<>(content::AddRow(canvas))};
         races = content::AddOnlineRace(canvas, plan);
         RunFrames(2);
         view = races.challenge->Owner().Get<NetworkView>();

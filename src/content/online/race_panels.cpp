@@ -114,8 +114,7 @@ OnlineRaces AddOnlineRace(View<> canvas, const RacePlan& plan) {
     above.insert(above.begin(), {race.kabulButon, race.iptalButon});
     const Ref<OnlineRace> challenge = &race;
     // At the top, over the sky: in the start zone the car and the gauges fill the bottom of the screen.
-    const View<Button> button = AddButton(canvas, "Race", "sports_score", Look::Primary)
-                                    .At(kTopCenter, {0, -28})
+    const View<Button> button = AddButton(View<>{plan.buttons}, "Race", "sports_score", Look::Primary)
                                     .Named("yarisButonu")
                                     .OnClick([panel, above, challenge] {
                                         panel->SetSiblingIndex(std::numeric_limits<int>::max());
@@ -125,6 +124,7 @@ OnlineRaces AddOnlineRace(View<> canvas, const RacePlan& plan) {
                                         panel->SetActive(true);
                                     })
                                     .Hidden();
+    button.Owner().SetSiblingIndex(0);
     AddRaceZone(plan.zone, plan.zoneSize, button, plan.sceneManager);
     return {&race, &readyUp};
 }

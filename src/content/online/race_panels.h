@@ -20,6 +20,7 @@ struct RacePlan {
     std::vector<Pose> startPoints;  ///< by a player's place in the room
     Pose zone;                      ///< where the race button shows
     Vec3 zoneSize{12, 4, 12};
+    Ref<UiRect> buttons;  ///< the row of actions that the race button leads, at the wheel
 };
 
 struct OnlineRaces {

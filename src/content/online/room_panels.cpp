@@ -14,14 +14,14 @@ using namespace theme;
 constexpr int kChatView = 2;  ///< the scene view of the map's chat
 constexpr int kSlots = 10;    ///< the largest room
 
-Ref<ChatManager> AddChat(View<> canvas) {
-    const View<> corner = AddColumn(canvas, 460).Dock(kMiddleLeft);
+Ref<ChatManager> AddChat(View<> parent) {
+    const View<> corner = AddColumn(parent, 460);
     corner.Owner().name = "Chat";
     const Ref<ChatManager> chat = corner.Owner().Add<ChatManager>();
     corner.Owner().Add<NetworkView>()->SetSceneViewId(kChatView);
-    const View<StackLayout> top = AddRow(corner, 44);
+    const View<StackLayout> top = AddRow(corner);
     const View<StackLayout> panel = AddPanel(corner, "chatPanel", 460, 300).Hidden();
-    AddIconButton(top, "chat", Look::Secondary, 44).Named("ToggleChat").OnClick([panel = Ref<Object>(panel)] {
+    AddIconButton(top, "chat", Look::Secondary).Named("ToggleChat").OnClick([panel = Ref<Object>(panel)] {
         panel->SetActive(!panel->ActiveSelf());
     });
     chat->chatUst = AddLabel(top, "", kCaption).Flex().Named("chatUst");
@@ -42,15 +42,15 @@ Ref<OdadanAtma> AddPlayers(const Dialog& dialog, Object& host) {
     const Ref<Object> root = dialog.root;
     AddIconButton(dialog.body, "close").Dock(kTopRight, 14).Named("Close").OnClick([root] { root->SetActive(false); });
     const Ref<OdadanAtma> players = host.Add<OdadanAtma>();
-    const View<GridLayout> slots = AddView<GridLayout>(dialog.body, "Slots", {472, 5 * (44 + kGap)});
-    slots->cellSize = {230, 44};
+    const View<GridLayout> slots = AddView<GridLayout>(dialog.body, "Slots", {472, 5 * (kTouch + kGap)});
+    slots->cellSize = {230, kTouch};
     slots->spacing = kGap;
     for (int slot = 0; slot < kSlots; ++slot) {
-        const View<StackLayout> row = AddRow(slots, 44);
+        const View<StackLayout> row = AddRow(slots);
         players->oyuncuWifi_Iconlar.push_back(AddIcon(row, "wifi", 24));
         players->oyuncuİsimler.push_back(AddLabel(row, "", kCaption).Flex());
-        players->kickButtons.push_back(AddIconButton(row, "person_remove", Look::Danger, 40)
-                                           .Calls("OdadanAt", players, &OdadanAtma::OdadanAt, slot));
+        players->kickButtons.push_back(
+            AddIconButton(row, "person_remove", Look::Danger).Calls("OdadanAt", players, &OdadanAtma::OdadanAt, slot));
     }
     return players;
 }
@@ -73,8 +73,10 @@ void AddLeave(View<> canvas, View<> bar, const RoomPanels& panels) {
     });
 }
 
+/// Below the drawer and the answers to a race.
 Ref<internet_Checker> AddReachability(View<> canvas) {
-    const View<StackLayout> banner = AddRow(canvas, 52).Width(420).Dock(kTopCenter).Named("uyariPaneli").Hidden();
+    const View<StackLayout> banner =
+        AddRow(canvas, 52).Width(420).At(kTopCenter, {0, -176}).Named("uyariPaneli").Hidden();
     banner->padding = Edges::Sides(18, 0);
     AddFace(banner, kDanger.WithAlpha(0.9f), kControlRadius);
     AddIcon(banner, "wifi_off", 28);
@@ -87,17 +89,19 @@ Ref<internet_Checker> AddReachability(View<> canvas) {
 }  // namespace
 
 RoomPanels AddRoomPanels(View<> canvas, Ref<Solvar_SceneManager> sceneManager, Ref<AddressSceneLoader> loader) {
-    const View<StackLayout> bar = AddRow(canvas).Width(200).At(kTopLeft, {200, -28});  // beside the small map
+    // Down the side of the small map, clear of the drawer that slides from the top and of the top right actions.
+    const View<StackLayout> bar = AddColumn(canvas, 460).At(kTopLeft, {200, -28});
+    bar->stretch = false;
     const View<Button> people = AddIconButton(bar, "group").Named("Players");
-    RoomPanels panels{.chat = AddChat(canvas)};
     const Dialog players = AddDialog(canvas, "OdadanAtma", "Players", 520);
-    panels.players = AddPlayers(players, bar.Owner());
+    RoomPanels panels{.players = AddPlayers(players, bar.Owner())};
     people.OnClick([root = Ref<Object>(players.root)] {
         root->SetSiblingIndex(std::numeric_limits<int>::max());  // over whatever the map added later
         root->SetActive(true);
     });
     panels.leave = bar.Owner().Add<setting>();
     AddLeave(canvas, bar, panels);
+    panels.chat = AddChat(bar);
     panels.players->sceneManager = sceneManager;
     panels.players->addresScene = loader;
     panels.players->setting = panels.leave;

@@ -76,7 +76,8 @@ void BuildOnlinePlayScene(std::string_view world) {
                              .finish = map.raceFinish,
                              .startPoints = map.spawns,
                              .zone = map.raceStart,
-                             .zoneSize = {16, 4, 40}});
+                             .zoneSize = {16, 4, 40},
+                             .buttons = play.driving});
 }
 
 }  // namespace content
