@@ -14,7 +14,18 @@ namespace {
 
 using namespace theme;
 
-constexpr float kWidth = 340;
+constexpr float kWidth = 640;
+
+/// Closes a panel when the row of actions that opens it goes.
+class ClosedWithRow : public Component {
+public:
+    Ref<Object> panel;
+
+private:
+    void OnDisable() override {
+        if (panel) panel->SetActive(false);
+    }
+};
 
 View<> AddGrid(View<> panel, int columns, float height) {
     const View<GridLayout> grid = AddView<GridLayout>(panel, "Grid", {});
@@ -28,7 +39,7 @@ View<> AddGrid(View<> panel, int columns, float height) {
 void AddDoors(View<> panel, const Play& play) {
     using Lid = PlayController::Lid;
     constexpr const char* kTexts[] = {"Front left", "Front right", "Rear left", "Rear right", "Hood", "Trunk"};
-    const View<> grid = AddGrid(panel, 2, 48);
+    const View<> grid = AddGrid(panel, 3, kTouch);
     for (int lid = 0; lid < std::ssize(kTexts); ++lid)
         AddButton(grid, kTexts[lid]).Named(play.names.lids[lid]).OnClick([demo = play.demo, lid] {
             demo->ToggleLid(static_cast<Lid>(lid));
@@ -39,7 +50,7 @@ void AddDoors(View<> panel, const Play& play) {
 void AddEmojiButtons(View<> panel, const Play& play) {
     const Ref<KODLAR::ObjectLauncher> launcher = play.demo->Owner().Get<KODLAR::ObjectLauncher>();
     const auto show = play.offline ? &KODLAR::ObjectLauncher::EmojiSingle : &KODLAR::ObjectLauncher::verla;
-    const View<> grid = AddGrid(panel, 4, 52);
+    const View<> grid = AddGrid(panel, EmojiCount(), kTouch);
     for (int id = 0; id < EmojiCount(); ++id) {
         const View<Button> button = AddView<Button>(grid, "", {}).Calls(play.names.emoji, launcher, show, id);
         AddView<Image>(button, "Face", Vec2{48})->sprite = Sprite::Of(EmojiPicture(id));
@@ -61,8 +72,10 @@ void AddVideo(View<> panel, Object& office) {
 
 }  // namespace
 
-void AddCabinPanel(const Play& play, View<> row) {
-    const Ref<Object> panel = AddPanel(row, "Cabin panel", kWidth).At(kTopRight, {0, -2 * (kTouch + 8)}).Hidden();
+void AddCabinPanel(const Play& play, View<> row, View<> screen) {
+    // Wide and low at the top, over the sky: the steering, the pedals and the car's doors stay in sight.
+    const Ref<Object> panel = AddPanel(screen, "Cabin panel", kWidth).At(kTopCenter, {0, -100}).Hidden();
+    row.Owner().Add<ClosedWithRow>()->panel = panel;
     const View<> view = panel->Get<UiRect>();
     AddDoors(view, play);
     AddEmojiButtons(view, play);

@@ -121,7 +121,7 @@ void AddDrivingPieces(const Play& play, std::string_view world) {
     AddDrivingSets(play);
     AddRoadReset(play);
     AddDrone(play);
-    AddCabinPanel(play, play.driving);
+    AddCabinPanel(play, play.driving, play.hud);
     AddWalking(play);
     AddStartPointer(play);
 }

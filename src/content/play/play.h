@@ -67,8 +67,8 @@ void AddWalking(const Play& play);
 void AddDrone(const Play& play);
 /// The small and the large map.
 void AddMapViews(const Play& play);
-/// The panel of doors, emojis and the video.
-void AddCabinPanel(const Play& play, View<> row);
+/// The panel of doors, emojis and the video on `screen`, opened from `row` and closed with it.
+void AddCabinPanel(const Play& play, View<> row, View<> screen);
 /// The menu, with the settings and the ways out.
 void AddPauseMenu(const Play& play, View<> row);
 void AddJobs(const Play& play);

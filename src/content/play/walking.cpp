@@ -120,7 +120,7 @@ void AddWalking(const Play& play) {
     const auto toBehind = WithHotkey(AddAction(row, "person"), Key::C, PadControl::RightStickPress)
                               .Calls("TPS_kameraDegis", demo, &PlayController::TPS_kameraDegis);
     Alternate(toOwn, toBehind);
-    AddCabinPanel(play, row);
+    AddCabinPanel(play, row, page);
 
     const Ref<Buton_Kapatıcı> onFoot = demo->Owner().Add<Buton_Kapatıcı>();
     onFoot->acilacaklar = onFoot->kapanacaklar = {cameras, controls, page};
