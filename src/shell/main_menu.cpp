@@ -56,6 +56,13 @@ void sahnege::single_Invoke() {
     single_->SetActive(true);
 }
 
+void sahnege::BackFromMaps() {
+    Prefs().SetInt(kSingleTicketsKey, ++Single_carCount);
+    cardGuncelle();
+    single_->SetActive(false);
+    singleMulti_Panel->SetActive(true);
+}
+
 void sahnege::Single_Maplar(int level) {
     Multi_Maplar(level);
     OpenScene();

@@ -29,6 +29,8 @@ public:
 
     /// "Enter single player": spends a ticket, and opens the map list.
     void SingleGir();
+    /// Back from the single-player maps to the modes, with the ticket that opened them: no trip was made.
+    void BackFromMaps();
     /// "Single-player maps": stores that build index, and loads it.
     void Single_Maplar(int level);
     /// "Online maps": only stores it.

@@ -20,7 +20,7 @@ namespace {
 
 using namespace theme;
 
-constexpr float kListHeight = 490, kRowHeight = 50;
+constexpr float kListHeight = 490, kRowHeight = kTouch;
 constexpr CarView kWholeCar{};
 
 /// What a shelf's buttons call, under the names that its selector gives them.
