@@ -66,9 +66,7 @@ void AddModes(const Garage& garage) {
 void AddMaps(const Garage& garage) {
     const Dialog maps = AddDialog(garage.canvas, "single_", "Where to?");
     garage.menu->single_ = maps.root;
-    AddIconButton(maps.body, "arrow_back")
-        .Dock(kTopRight, 14)
-        .Calls("BackFromMaps", garage.menu, &sahnege::BackFromMaps);
+    AddIconButton(maps.body, "close").Dock(kTopRight, 14).Calls("BackFromMaps", garage.menu, &sahnege::BackFromMaps);
     const View<> tiles = AddRow(maps.body, kModeTile.y);
     for (const auto& [title, icon, scene] : {std::tuple{"City", "location_city", 5},
                                              {"Hill town", "holiday_village", 6},
