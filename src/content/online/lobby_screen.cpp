@@ -17,7 +17,7 @@ using namespace theme;
 
 /// The lobby's own remote calls go through this scene view.
 constexpr int kLobbyView = 1;
-constexpr float kCardWidth = 430;
+constexpr float kCardWidth = 430, kCardHeight = 500;
 /// Over the garage's screens, under the offers.
 constexpr int kLobbyOrder = 10;
 /// Beside the regions of the settings, in their order; the first is this computer's.
@@ -68,7 +68,7 @@ void AddStatus(View<> card, Solvar_NimbraManager& lobby) {
 
 /// The left card: who and where the player is.
 void AddPlayerCard(View<> row, Solvar_NimbraManager& lobby, PlayerName_Save& names) {
-    const View<StackLayout> card = AddPanel(row, "Player card", kCardWidth);
+    const View<StackLayout> card = AddPanel(row, "Player card", kCardWidth, kCardHeight);
     AddNickname(card, names);
     AddRegions(card, lobby);
     AddCounters(card, lobby);
@@ -77,7 +77,8 @@ void AddPlayerCard(View<> row, Solvar_NimbraManager& lobby, PlayerName_Save& nam
 
 /// The right card: the rooms, or the room's chat once in one.
 void AddRoomsCard(View<> row, Ref<Object> newRoom, Solvar_NimbraManager& lobby) {
-    const View<StackLayout> rooms = AddPanel(row, "browseRoomsPanel", 640, 500);
+    const View<StackLayout> rooms =
+        AddPanel(row, "browseRoomsPanel", 0, kCardHeight).Flex();  // what the player card leaves
     lobby.browseRoomsPanel = rooms;
     const View<StackLayout> tools = AddRow(rooms);
     AddIcon(tools, "search", 30, kMuted);
@@ -179,7 +180,7 @@ void AddLobbyScreen(const Garage& garage) {
 
     const Dialog page = AddClosableDialog(canvas, "multiplayerPanel", "Online", 1120);
     garage.menu->multiplayerPanel = lobby.bg = page.root;
-    const View<StackLayout> row = AddRow(page.body, 500);
+    const View<StackLayout> row = AddRow(page.body, kCardHeight);
     row->alignment = kTopLeft;
     row->spacing = kMargin;
     // Inside the page, so that it goes with the page once in a room.
