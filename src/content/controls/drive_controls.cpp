@@ -59,7 +59,7 @@ void AddPedals(View<> page, Solvar_MobileButtons& buttons) {
     buttons.handbrakeButton = AddPushed(page, "handbrakeButton", DressHandBrake);
     buttons.boostButton = AddPushed(page, "boostButton", DressBoost);
     buttons.hornButton = AddPushed(page, "hornButton", [](View<> horn) {
-        DressTouchButton(horn.At(kBottomLeft, {kMargin, kSwitchRow}), "volume_up");
+        DressTouchButton(horn.At(kBottomLeft, {kMargin, kSwitchRow}), "campaign");
     });
 }
 

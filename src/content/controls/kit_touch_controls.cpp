@@ -107,7 +107,7 @@ void AddDrawer(View<> parent, MobileUI& ui) {
 }
 
 void AddHorn(View<> parent, CarControllerInput& input) {
-    const auto horn = AddHeld(parent, "Horn", [](View<> button) { DressTouchButton(button, "volume_up"); });
+    const auto horn = AddHeld(parent, "Horn", [](View<> button) { DressTouchButton(button, "campaign"); });
     horn.At(kBottomLeft, {theme::kMargin, 296});
     horn->OnPointerDownAction.Subscribe(&input, &CarControllerInput::EnterHorn);
     horn->OnPointerUpAction.Subscribe(&input, &CarControllerInput::ExitHorn);
