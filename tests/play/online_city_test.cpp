@@ -4,6 +4,7 @@
 #include "platform/store/preferences.h"
 #include "support/playtest.h"
 #include "support/room_peer.h"
+#include "support/screen_checks.h"
 
 namespace {
 
@@ -93,6 +94,18 @@ TEST_F(InTheOnlineCity, TheSecondPlayerSeesTheFirstsCarDriveAwayInItsPaintAndPar
     const Vec3 parked = ToVec3(theirs()["position"]);
     first->Hold("w", 3);
     EXPECT_TRUE(second->WaitUntil([&] { return Distance(ToVec3(theirs()["position"]), parked) > 5; }, 3));
+}
+
+TEST_F(InTheOnlineCity, TheRoomsScreensStandClearOfEachOtherAndItsFirstQuestionIsInFront) {
+    const auto game = Arrive(0);
+    for (const char* behind : {"Players", "Leave", "ToggleChat", "Menu"})
+        EXPECT_TRUE(game->Widget(behind)["covered"]) << behind;
+    game->Click("Spawn");
+    EXPECT_TRUE(game->WaitUntil([&] { return !game->Widget("Cabin").is_null(); }, 5));
+    for (const std::string& fault : ScreenFaults(*game, {1280, 720}, 0)) ADD_FAILURE() << fault;
+    game->Click("ToggleChat");
+    for (const std::string& fault : ScreenFaults(*game, {1280, 720}, 0))
+        ADD_FAILURE() << "with the chat open, " << fault;
 }
 
 TEST_F(InTheOnlineCity, TheOtherWorldsPutTheCarAtTheirFirstSpawnPoint) {

@@ -69,7 +69,6 @@ void BuildOnlinePlayScene(std::string_view world) {
     AddAction(play.driving, "sync").Calls("OnlineYansit", demo, &Solvar_NimbraDemo::OnlineYansit);
     AddJobs(play);
     AddScreens(play, topBar);
-    AddRoomMenu(play, demo);
     AddRoomPanels(play.hud, demo->sceneManager, AddWayHome(demo->Owner()));
     AddOnlineRace(play.hud, {.wallet = play.wallet,
                              .sceneManager = demo->sceneManager,
@@ -78,6 +77,7 @@ void BuildOnlinePlayScene(std::string_view world) {
                              .zone = map.raceStart,
                              .zoneSize = {16, 4, 40},
                              .buttons = play.driving});
+    AddRoomMenu(play, demo);  // last, so that it is in front of the room's own buttons
 }
 
 }  // namespace content
