@@ -47,7 +47,7 @@ void LevelBasedRewardSystem::UpdateLevelAndReward(float currentPlayTime) {
 }
 
 void LevelBasedRewardSystem::ShowLevel() {
-    levelText->SetText(fmt::format("Level: {}", playerLevel));
+    levelText->SetSource("Level: ", std::to_string(playerLevel));
     UpdateSlider(totalPlayTime);
     UpdateButtons();
 }

@@ -18,7 +18,7 @@ protected:
                         ? std::make_unique<Playtest>(std::initializer_list<std::string>{"--touch", "--size", size})
                         : std::make_unique<Playtest>(
                               std::initializer_list<std::string>{"--touch", "--size", size, "--rooms", rooms});
-        (*game)("pref mevcut_Dil string tr");
+        (*game)("pref mevcut_Dil string Turkish");
         return game;
     }
 

@@ -10,17 +10,19 @@ namespace platform {
 void Text::SetText(std::string_view value) {
     Show(value);
     source.clear();
+    tail.clear();
 }
 
-void Text::SetSource(std::string_view english) {
-    if (english.empty()) return SetText("");
-    if (english == source) return;
+void Text::SetSource(std::string_view english, std::string_view after) {
+    if (english.empty()) return SetText(after);
+    if (english == source && after == tail) return;
     source = english;
+    tail = after;
     Retranslate();
 }
 
 void Text::Retranslate() {
-    if (!source.empty()) Show(The<Translations>().Translate(source));
+    if (!source.empty()) Show(The<Translations>().Translate(source) + tail);
 }
 
 void Text::Show(std::string_view value) {

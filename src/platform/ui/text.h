@@ -36,8 +36,8 @@ public:
     const std::string& GetText() const { return text; }
     /// Shows `value` as it stands. Setting the same text again costs nothing.
     void SetText(std::string_view value);
-    /// Shows the selected locale's form of an English text, and follows changes of locale.
-    void SetSource(std::string_view english);
+    /// Shows the selected locale's form of an English text, then `tail` as it stands, and follows changes of locale.
+    void SetSource(std::string_view english, std::string_view tail = {});
     /// Empty for a text that is shown as it stands.
     const std::string& Source() const { return source; }
     /// What is shown, without its tags.
@@ -61,7 +61,7 @@ private:
     Vec2 TopLeft();
 
     std::string text;
-    std::string source;
+    std::string source, tail;
     std::shared_ptr<const ShapedText> shaped;
 };
 

@@ -127,8 +127,12 @@ TEST_F(Interface, ALabelFollowsTheLocaleUntilItIsGivenAText) {
     The<Translations>().SetLocales({{"tr", {{"Buy", "Satın al"}}}, {"en", {}}});
     The<Translations>().Select(0);
     EXPECT_EQ(label->GetText(), "Satın al");
-    label->SetText("12");
+    label->SetSource("Buy", " 12");
+    EXPECT_EQ(label->GetText(), "Satın al 12");
     The<Translations>().Select(1);
+    EXPECT_EQ(label->GetText(), "Buy 12");
+    label->SetText("12");
+    The<Translations>().Select(0);
     EXPECT_EQ(label->GetText(), "12");
 }
 
