@@ -67,7 +67,19 @@ TEST_P(OnAPhone, TheCitysScreensFitAndEveryControlTakesAFingertip) {
                  {"the menu", {"click Cabin", "click Menu"}},
                  {"the graphics in the menu", {"click Graphics"}},
                  {"the map", {"click Close", "click Map"}},
-                 {"on foot", {"click CloseMap", "click in_Buton", "wait 1.5"}}});
+                 {"the drone", {"click CloseMap", "click DroneAktif_Et", "wait 1"}},
+                 {"on foot", {"click DroneKapat", "wait 1", "click in_Buton", "wait 1.5"}}});
+}
+
+TEST_P(OnAPhone, EachKindsControlsFitAndEveryControlTakesAFingertip) {
+    for (const int car : {4, 24, 25}) {
+        SCOPED_TRACE(car);
+        const auto game = Open();
+        (*game)("pref CarID int {}", car);
+        (*game)("load City");
+        ASSERT_TRUE(game->WaitUntil([&] { return !game->Widget("gasButton").is_null(); }, 20));
+        Walk(*game, {{"at the wheel", {}}, {"the cabin panel", {"click Cabin"}}});
+    }
 }
 
 TEST_P(OnAPhone, TheLobbyAndTheOnlineMapFitAndEveryControlTakesAFingertip) {
