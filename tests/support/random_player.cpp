@@ -5,7 +5,8 @@
 namespace {
 
 constexpr float kWidth = 1280, kHeight = 720;  ///< the playtest's screen
-constexpr std::size_t kCommandsKept = 40;      ///< shown with a fault
+constexpr float kAdSeconds = 42;               ///< an ad's offer counts down 40 s before its reward
+constexpr std::size_t kCommandsKept = 120;     ///< shown with a fault
 
 constexpr std::array kKeys{
     "w", "a", "s", "d", "upArrow", "downArrow", "leftArrow", "rightArrow", "space",     "c",     "l",
@@ -150,6 +151,12 @@ void RandomPlayer::Dawdle() { Wait(Uniform(0.5f, 6)); }
 void RandomPlayer::Draw() { Send(fmt::format("shot {}/look.png", game.dataFolder.Path())); }
 
 void RandomPlayer::ChangeScene() {
+    // A room is left as a player leaves it, through the map's menu, before the scene changes.
+    if (scene.ends_with("_Online")) {
+        Send("click Menu");
+        Send("click Quit");
+        Wait(2);
+    }
     const int choice = Below(10);
     if (choice < 4) {
         Send(fmt::format("load {}", kMaps[choice]));
@@ -174,6 +181,12 @@ void RandomPlayer::EnterRoom() {
     Send("click NextCar(0)");
     Send("click Drive");
     Send("click odaKur_Button");
+    // With no tickets left, an ad's reward brings two more.
+    if (!game.Widget("carReklam_Button").is_null()) {
+        Send("click carReklam_Button");
+        Wait(kAdSeconds);
+        Send("click odaKur_Button");
+    }
     for (float waited = 0; waited < 15 && !Failed(); waited += 0.25f) {
         if (game.Try("ui").dump().find("Entered to lobby") != std::string::npos) break;
         Wait(0.25f);
@@ -246,7 +259,15 @@ void RandomPlayer::Look() {
     if (!inReach.empty())
         lastInReach = seconds;
     else if (seconds - lastInReach >= kDeadEndSeconds)
-        Fail(fmt::format("a dead end: nothing in reach in {} for {} s", scene, kDeadEndSeconds));
+        Fail(fmt::format("a dead end: nothing in reach in {} for {} s, among {}", scene, kDeadEndSeconds, Shown()));
+}
+
+std::string RandomPlayer::Shown() {
+    std::string shown;
+    for (const Json& widget : game.Try("ui").value("widgets", Json::array()))
+        shown += fmt::format("\n    {} {} {}{}", widget["kind"].get<std::string>(), widget["name"].get<std::string>(),
+                             widget["rect"].dump(), widget["enabled"].get<bool>() ? "" : " disabled");
+    return shown;
 }
 
 void RandomPlayer::Fail(const std::string& why) {

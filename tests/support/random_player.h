@@ -12,7 +12,8 @@
 /// screen with nothing in reach for `kDeadEndSeconds` of game time.
 class RandomPlayer {
 public:
-    static constexpr float kDeadEndSeconds = 20;
+    /// Longer than the 40 s countdown that a rewarded ad's offer holds the screen for.
+    static constexpr float kDeadEndSeconds = 45;
 
     struct Tally {
         float minutes = 0;  ///< of game time
@@ -59,6 +60,8 @@ private:
     Json Send(const std::string& command);
     /// Fails on errors and on a dead end, and notes what is in reach.
     void Look();
+    /// The visible widgets, a line each.
+    std::string Shown();
     bool Failed() const { return failed; }
     void Fail(const std::string& why);
 
