@@ -8,6 +8,7 @@
 #include "world/play/online_play.h"
 
 void Solvar_NimbraDemo::arabadan_in() {
+    if (!Bound()) return;
     FPS_Player->SetActive(true);
     StepOut();
     SetWalking(true);
@@ -15,6 +16,7 @@ void Solvar_NimbraDemo::arabadan_in() {
 }
 
 void Solvar_NimbraDemo::arabaya_bin() {
+    if (!Bound()) return;
     FPS_Player->SetActive(false);
     SetWalking(false);
     rpc_modifiye->OnArabaInmeBinmeClicked();
@@ -26,6 +28,7 @@ void Solvar_NimbraDemo::ShowDrone(bool shown) {
 }
 
 void Solvar_NimbraDemo::ToggleLid(Lid lid) {
+    if (!Bound()) return;
     constexpr void (CarModificationSync::*kLids[])() = {
         &CarModificationSync::OnSolOnline,   &CarModificationSync::OnSagOnline, &CarModificationSync::ArkaSolOnline,
         &CarModificationSync::ArkaSagOnline, &CarModificationSync::KaputOnline, &CarModificationSync::BagajOnline};
@@ -33,12 +36,15 @@ void Solvar_NimbraDemo::ToggleLid(Lid lid) {
 }
 
 void Solvar_NimbraDemo::Sit(bool seated) {
+    if (!Bound()) return;
     third_Person->_oturEnum =
         seated ? ThirdPersonController::oturEnum::oturdu : ThirdPersonController::oturEnum::ayakta;
     seated ? rpc_modifiye->OnoturClicked() : rpc_modifiye->OnkalkClicked();
 }
 
-void Solvar_NimbraDemo::Ic(bool ic) { rpc_modifiye->Ic(ic); }
+void Solvar_NimbraDemo::Ic(bool ic) {
+    if (Bound()) rpc_modifiye->Ic(ic);
+}
 
 void Solvar_NimbraDemo::OnlineYansit() {
     if (const Ref<CarModificationSync> sync = sceneManager->OnPlayerVehicle<CarModificationSync>())
