@@ -169,6 +169,20 @@ TEST_F(RoomLifecycle, InTheSecondAfterARespawnTheNewCarIsNotYetLeftOrOpened) {
     EXPECT_TRUE(ayla->PlayerVehicle()["cabin"]["onFoot"]);
 }
 
+TEST_F(RoomLifecycle, TheLargeMapsWayHomeLeavesTheRoomAndTheLobbyOpensAgainInTheGarage) {
+    const auto ayla = Player("Ayla");
+    MakeRoom(*ayla, "Meydan");
+    ayla->Wait(1.5f);
+    ayla->Click("Map");
+    EXPECT_EQ(ayla->Widget("Menu"), nullptr);  // faded behind the map
+    ayla->Click("Home");
+    ASSERT_TRUE(ayla->WaitUntil([&] { return ayla->Scene() == "Garage"; }, 5));
+    EXPECT_EQ((*ayla)("rooms")["room"], "");
+    ayla->Wait(1);
+    EnterLobby(*ayla);
+    EXPECT_EQ(ayla->Widget("multiplayer_1")["reachable"], true);
+}
+
 TEST_F(RoomLifecycle, PlayersWhoLoseTheServerAreToldInTheGarageAndReconnectIntoANewRoom) {
     const auto ayla = Player("Ayla"), bora = Player("Bora");
     Meet(*ayla, *bora);

@@ -1,3 +1,4 @@
+#include "online/lobby/lobby_manager.h"
 #include "online/sync/modification_sync.h"
 #include "online/sync/vehicle_network.h"
 #include "platform/kits/solvar_info_label.h"
@@ -53,6 +54,11 @@ void Solvar_NimbraDemo::OnlineYansit() {
 
 void Solvar_NimbraDemo::Quit() {
     The<Rooms>().LeaveRoom();
+    // As the room panel's leave does: the garage's lobby then connects afresh, where a connection kept in the lobby
+    // would never hear that it had entered it.
+    if (Solvar_NimbraManager::Instance && Solvar_NimbraManager::Instance->nimbraObje)
+        Solvar_NimbraManager::Instance->nimbraObje->Destroy();
+    The<Rooms>().Disconnect();
     The<Library>().LoadScene(0);
 }
 

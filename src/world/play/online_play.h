@@ -64,7 +64,7 @@ public:
 
     /// Only chooses the behaviour, for `InitBehavior`.
     void SetBehavior(int index) override { selectedBehaviorIndex = index; }
-    /// Leaves the room, so that the car goes for everyone at once, and goes to the garage.
+    /// Leaves the room, so that the car goes for everyone at once, ends the connection, and goes to the garage.
     void Quit() override;
 
     // The news of the connection that this controller made.
