@@ -4,8 +4,8 @@
 namespace {
 
 constexpr std::array kMaps{"City", "Brasil", "Dag_Yolu", "Sehir_2"};
-constexpr int kSettlingTrips = 4;        ///< caches and pools fill on the first visits
-constexpr double kGrowthAllowed = 0.08;  ///< of the memory after them
+constexpr int kSettlingTrips = 8;        ///< caches and pools fill over the first two visits to each map
+constexpr double kGrowthAllowed = 0.05;  ///< of the memory after them
 constexpr double kMiB = 1 << 20;
 
 #if defined(__SANITIZE_ADDRESS__)
