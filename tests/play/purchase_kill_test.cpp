@@ -51,7 +51,8 @@ protected:
         game.Click("OpenCustomizeMenu");
         game.Click("Parts");
         if (!game.Try(fmt::format("click {}", part.name))["ok"]) return Abandon();
-        for (const Json& widget : game("ui")["widgets"]) {
+        const Json shown = game("ui");
+        for (const Json& widget : shown["widgets"]) {
             const std::string name = widget["name"];
             if ((name.starts_with("Select") || name.starts_with("StepTo")) &&
                 name.ends_with(fmt::format("({})", variant)))
