@@ -69,9 +69,12 @@ protected:
 
     /// How long a click takes to be answered, which is the span in which the kills fall.
     std::chrono::microseconds ClickTime() {
+        constexpr int kClicks = 5;
+        game.Wait(0.5f);  // booted
         const auto start = std::chrono::steady_clock::now();
-        game.Click("NextCar(1)");
-        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        for (int click = 0; click < kClicks; ++click) game("click NextCar({})", click + 1);
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) /
+               kClicks;
     }
 
     Playtest game{"--no-render"};
@@ -93,6 +96,8 @@ TEST_F(PurchaseKills, MoneyIsTakenExactlyWhenTheThingBoughtIsOwned) {
         const bool owned = game.Pref(purchase->ownedKey) == 3;
         EXPECT_EQ(game.Pref("TotalMoney"), owned ? before - purchase->price : before);
         ++(owned ? bought : lost);
+        // Sold back, so that a long run never runs out of things to buy.
+        game("pref {} int 0", purchase->ownedKey);
     }
     std::cout << fmt::format("{} kills: {} purchases kept, {} lost whole", kills, bought, lost) << std::endl;
 }
