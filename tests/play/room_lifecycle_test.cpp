@@ -145,6 +145,44 @@ TEST_F(RoomLifecycle, APlayerWhoLeavesGoesToTheGarageAndComesBackToTheSameRoomAs
     EXPECT_TRUE(OneOwnCar(*bora));
 }
 
+TEST_F(RoomLifecycle, InTheSecondAfterARespawnTheNewCarIsNotYetLeftOrOpened) {
+    const auto ayla = Player("Ayla");
+    MakeRoom(*ayla, "Meydan");
+    ASSERT_TRUE(ayla->WaitUntil([&] { return ayla->Widget("in_Buton")["enabled"] == true; }, 5));
+    ayla->Click("Menu");
+    ayla->Click("Spawn");
+    EXPECT_FALSE(ayla->Try("click in_Buton")["ok"]);
+    ayla->Click("Cabin");
+    ayla->Try("click OnSol");
+    ayla->Wait(0.2f);
+    const Json car = ayla->PlayerVehicle();
+    EXPECT_FALSE(car["cabin"]["onFoot"]);
+    EXPECT_FALSE(car["doors"]["KiaOnSol"]);
+
+    // Once it is bound, it is the player's to leave and open.
+    ayla->Wait(1.5f);
+    ayla->Click("OnSol");
+    ayla->Click("Cabin");
+    ayla->Click("in_Buton");
+    ayla->Wait(0.5f);
+    EXPECT_TRUE(ayla->PlayerVehicle()["doors"]["KiaOnSol"]);
+    EXPECT_TRUE(ayla->PlayerVehicle()["cabin"]["onFoot"]);
+}
+
+TEST_F(RoomLifecycle, TheLargeMapsWayHomeLeavesTheRoomAndTheLobbyOpensAgainInTheGarage) {
+    const auto ayla = Player("Ayla");
+    MakeRoom(*ayla, "Meydan");
+    ayla->Wait(1.5f);
+    ayla->Click("Map");
+    EXPECT_EQ(ayla->Widget("Menu"), nullptr);  // faded behind the map
+    ayla->Click("Home");
+    ASSERT_TRUE(ayla->WaitUntil([&] { return ayla->Scene() == "Garage"; }, 5));
+    EXPECT_EQ((*ayla)("rooms")["room"], "");
+    ayla->Wait(1);
+    EnterLobby(*ayla);
+    EXPECT_EQ(ayla->Widget("multiplayer_1")["reachable"], true);
+}
+
 TEST_F(RoomLifecycle, PlayersWhoLoseTheServerAreToldInTheGarageAndReconnectIntoANewRoom) {
     const auto ayla = Player("Ayla"), bora = Player("Bora");
     Meet(*ayla, *bora);

@@ -20,6 +20,8 @@ public:
     std::string ReadLine();
     std::string ReadAll();
     void Signal(int signal) const;
+    /// The process id; 0 once it has ended.
+    int Id() const { return pid; }
     /// Waits for the end. Gives the exit status, or the negated number of the signal that killed it.
     int Wait();
 

@@ -1,6 +1,10 @@
 #include "support/playtest.h"
 
 #include <algorithm>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
 
 #include "support/room_peer.h"
 
@@ -49,6 +53,21 @@ void Playtest::Restart() {
 void Playtest::KillAndRestart() {
     KeepLog(Run("log"));
     Start();
+}
+
+void Playtest::KillDuring(const std::string& command, std::chrono::microseconds delay) {
+    KeepLog(Run("log"));
+    process->WriteLine(command);
+    std::this_thread::sleep_for(delay);
+    process.reset();
+    Start();
+}
+
+std::size_t Playtest::ResidentBytes() const {
+    std::ifstream statm{fmt::format("/proc/{}/statm", process->Id())};
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 Json Playtest::Try(const std::string& command) {

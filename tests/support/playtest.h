@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "support/child_process.h"
@@ -54,6 +56,10 @@ public:
     void Restart();
     /// The same, but the process is killed with no warning.
     void KillAndRestart();
+    /// Sends a command and kills the process with no warning that long after, answered or not; then starts again.
+    void KillDuring(const std::string& command, std::chrono::microseconds delay);
+    /// The resident memory of the game's process, in bytes.
+    std::size_t ResidentBytes() const;
 
     TemporaryFolder dataFolder;
 

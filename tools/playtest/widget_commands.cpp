@@ -52,17 +52,22 @@ std::string TextOf(const Object& object) {
     return label ? label->PlainText() : "";
 }
 
-/// Scrolls the widget into view, and says why a pointer cannot operate it; empty when it can.
-std::string Obstacle(const UiRect& rect) {
-    Object& object = rect.Owner();
+/// Says why a pointer cannot operate the widget where it stands; empty when it can.
+std::string ObstacleInPlace(const UiRect& rect) {
+    const Object& object = rect.Owner();
     if (!IsEnabled(object)) return "disabled";
-    for (Ref<Object> above = object.Parent(); above; above = above->Parent())
-        if (const Ref<ScrollView> view = above->Get<ScrollView>()) view->ScrollIntoView(rect);
     const Vec2 center = rect.ScreenRect().Center();
     if (!Rect{{}, The<Screen>().Size()}.Contains(center)) return "off screen";
     const Ref<Object> hit = UiObjectAt(center);
     if (!hit) return "out of the pointer's reach";
     return hit == &object || hit->IsBelow(object) ? "" : "covered by \"" + hit->name + '"';
+}
+
+/// Scrolls the widget into view, and says why a pointer cannot operate it; empty when it can.
+std::string Obstacle(const UiRect& rect) {
+    for (Ref<Object> above = rect.Owner().Parent(); above; above = above->Parent())
+        if (const Ref<ScrollView> view = above->Get<ScrollView>()) view->ScrollIntoView(rect);
+    return ObstacleInPlace(rect);
 }
 
 Ref<UiRect> Reach(Session& session, const std::string& name) {
@@ -131,7 +136,8 @@ Json List(Session& session, Arguments&) {
                            {"shown", {shownCorner.x, shownCorner.y, shown.Size().x, shown.Size().y}},
                            {"covered", IsCovered(object, shown)},
                            {"text", TextOf(object)},
-                           {"enabled", IsEnabled(object)}});
+                           {"enabled", IsEnabled(object)},
+                           {"reachable", ObstacleInPlace(*rect).empty()}});
     }
     return {{"widgets", widgets}};
 }

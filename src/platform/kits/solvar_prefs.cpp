@@ -1,9 +1,11 @@
 #include "platform/kits/solvar_prefs.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/store/preferences.h"
 
 namespace platform::Solvar_PrefsX {
@@ -13,6 +15,7 @@ static_assert(std::endian::native == std::endian::little && sizeof(Color) == 16)
 
 constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char kFloatArrayTag = 0;
+constexpr float kBrightest = 100;  ///< of white; a paint's channels stay within 0 and this
 
 std::string Encode(std::string_view bytes) {
     std::string text;
@@ -56,6 +59,14 @@ Color GetColor(std::string_view key, Color fallback) {
         LogError("{} is not a Float array", key);
     else if (bytes.size() > sizeof(Color))
         std::memcpy(static_cast<void*>(&color), bytes.data() + 1, sizeof(Color));
+    float* const channels[]{&color.r, &color.g, &color.b, &color.a};
+    for (float* channel : channels) {
+        if (!std::isfinite(*channel)) {
+            LogWarning("{} holds a colour that is no number; it reads as the default", key);
+            return fallback;
+        }
+        *channel = Clamp(*channel, 0, channel == &color.a ? 1 : kBrightest);
+    }
     return color;
 }
 

@@ -13,7 +13,8 @@ bool GetBool(std::string_view key);
 
 /// As the Base64 text of a zero byte and four little-endian floats.
 void SetColor(std::string_view key, Color color);
-/// `fallback` when the key is absent; transparent black when what is stored is no colour.
+/// `fallback` when the key is absent or a channel is not finite; transparent black when what is stored is no colour.
+/// Channels are kept between 0 and a hundred times white.
 Color GetColor(std::string_view key, Color fallback = kClear);
 
 }  // namespace platform::Solvar_PrefsX

@@ -1,3 +1,4 @@
+#include "online/lobby/lobby_manager.h"
 #include "online/sync/modification_sync.h"
 #include "online/sync/vehicle_network.h"
 #include "platform/kits/solvar_info_label.h"
@@ -8,6 +9,7 @@
 #include "world/play/online_play.h"
 
 void Solvar_NimbraDemo::arabadan_in() {
+    if (!Bound()) return;
     FPS_Player->SetActive(true);
     StepOut();
     SetWalking(true);
@@ -15,6 +17,7 @@ void Solvar_NimbraDemo::arabadan_in() {
 }
 
 void Solvar_NimbraDemo::arabaya_bin() {
+    if (!Bound()) return;
     FPS_Player->SetActive(false);
     SetWalking(false);
     rpc_modifiye->OnArabaInmeBinmeClicked();
@@ -26,6 +29,7 @@ void Solvar_NimbraDemo::ShowDrone(bool shown) {
 }
 
 void Solvar_NimbraDemo::ToggleLid(Lid lid) {
+    if (!Bound()) return;
     constexpr void (CarModificationSync::*kLids[])() = {
         &CarModificationSync::OnSolOnline,   &CarModificationSync::OnSagOnline, &CarModificationSync::ArkaSolOnline,
         &CarModificationSync::ArkaSagOnline, &CarModificationSync::KaputOnline, &CarModificationSync::BagajOnline};
@@ -33,12 +37,15 @@ void Solvar_NimbraDemo::ToggleLid(Lid lid) {
 }
 
 void Solvar_NimbraDemo::Sit(bool seated) {
+    if (!Bound()) return;
     third_Person->_oturEnum =
         seated ? ThirdPersonController::oturEnum::oturdu : ThirdPersonController::oturEnum::ayakta;
     seated ? rpc_modifiye->OnoturClicked() : rpc_modifiye->OnkalkClicked();
 }
 
-void Solvar_NimbraDemo::Ic(bool ic) { rpc_modifiye->Ic(ic); }
+void Solvar_NimbraDemo::Ic(bool ic) {
+    if (Bound()) rpc_modifiye->Ic(ic);
+}
 
 void Solvar_NimbraDemo::OnlineYansit() {
     if (const Ref<CarModificationSync> sync = sceneManager->OnPlayerVehicle<CarModificationSync>())
@@ -47,6 +54,11 @@ void Solvar_NimbraDemo::OnlineYansit() {
 
 void Solvar_NimbraDemo::Quit() {
     The<Rooms>().LeaveRoom();
+    // As the room panel's leave does: the garage's lobby then connects afresh, where a connection kept in the lobby
+    // would never hear that it had entered it.
+    if (Solvar_NimbraManager::Instance && Solvar_NimbraManager::Instance->nimbraObje)
+        Solvar_NimbraManager::Instance->nimbraObje->Destroy();
+    The<Rooms>().Disconnect();
     The<Library>().LoadScene(0);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/net/network_view.h"
 #include "platform/store/preferences.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "vehicle/player/game_controller.h"
 #include "world/driver/car_player.h"
@@ -58,6 +59,8 @@ void Solvar_NimbraDemo::Spawn() {
     if (SquaredLength(pose.position) < 1e-10f)
         pose = spawnPoints[SpawnSlot(The<Rooms>().LocalActor(), std::ssize(spawnPoints)) - 1]->GetPose();
     if (old) The<Rooms>().Destroy(&old->Owner());
+    _carControllerV3 = nullptr;
+    if (in_Buton) in_Buton->interactable = false;
     const Ref<Object> root = The<Rooms>().Instantiate("Nimbra Vehicles/" + list->vehicles[id],
                                                       {pose.position + kUp, YawOnly(pose.rotation)});
     if (!root) return;
@@ -79,6 +82,7 @@ void Solvar_NimbraDemo::InvokeGuncelle() {
     Car_Player::CarPlayer_Instance = vehicle->Owner().Get<Car_Player>();
     FindParts();
     _carControllerV3 = vehicle;
+    GateGetOut(*vehicle);
     FPS_Player = player->FPS_KARAKTER;
     FPS_PLAYER_POS = player->FPS_SPAWN_POS;
     const Ref<Hexel_VehicleController> hexel = nimbraNetwork->hexelController;

@@ -30,13 +30,14 @@ public:
     bool reconnectIfFails = true;    ///< connects when the scene starts without a connection
     bool connectedWithThis = false;  ///< that connection is this controller's, so the room's news is its business
 
-    Ref<Solvar_CarControllerV3> _carControllerV3;  ///< of the vehicle bound a second after the start
+    Ref<Solvar_CarControllerV3> _carControllerV3;  ///< of the vehicle bound a second after its spawn
     Ref<Object> FPS_Player, FPS_PLAYER_POS;        ///< its character and the door it gets out at
 
     /// The spawn point of an actor, from 1: actors 1 and `count` + 1 share the first.
     static int SpawnSlot(int actor, int count);
 
     /// Replaces the player's vehicle in the room: where it stood, one metre higher, or at the player's spawn point.
+    /// Until the new one is bound, a second later, the player can neither leave it nor work its doors and cabin.
     void Spawn() override;
     void arabadan_in() override;
     void arabaya_bin() override;
@@ -63,7 +64,7 @@ public:
 
     /// Only chooses the behaviour, for `InitBehavior`.
     void SetBehavior(int index) override { selectedBehaviorIndex = index; }
-    /// Leaves the room, so that the car goes for everyone at once, and goes to the garage.
+    /// Leaves the room, so that the car goes for everyone at once, ends the connection, and goes to the garage.
     void Quit() override;
 
     // The news of the connection that this controller made.
@@ -73,6 +74,8 @@ public:
     void JoinedRoom();
 
 private:
+    /// Whether the cabin actions have a vehicle to act on: the one spawned last, once it is bound.
+    bool Bound() const { return _carControllerV3 && rpc_modifiye; }
     void Start() override;
     void Connect();
     void InvokeGuncelle();

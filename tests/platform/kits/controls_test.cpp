@@ -160,4 +160,16 @@ TEST_F(StoredColours, KeepTheirTextFormAndReadAsClearWhenDamaged) {
     }
 }
 
+TEST_F(StoredColours, ThatAreNoNumberReadAsTheDefaultAndTheRestStayInRange) {
+    using namespace Solvar_PrefsX;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kInfinite = std::numeric_limits<float>::infinity();
+    for (const Color damaged : {Color{kNaN, 0, 0, 1}, Color{0, 0, -kInfinite, 1}, Color{0, 0, 0, kNaN}}) {
+        SetColor("paint", damaged);
+        EXPECT_EQ(GetColor("paint", kWhite), kWhite);
+        EXPECT_TRUE(TakeLog("paint holds a colour that is no number"));
+    }
+    SetColor("paint", {-1e38f, 1e38f, 0.5f, 7});
+    EXPECT_EQ(GetColor("paint"), (Color{0, 100, 0.5f, 1}));
+}
+
 }  // namespace
