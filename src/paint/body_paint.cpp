@@ -84,7 +84,7 @@ void color_uygula::LoadSavedTextureAutomatically() {
         return LogInfo("No saved texture found at: {}", SkinPath());
     std::optional<Bitmap> picture = ReadSkin(SkinPath());
     if (!picture) return LogError("Error loading texture!");
-    ApplySkin(MakeTexture(std::move(*picture)));
+    ApplySkin(MakeTexture(std::move(*picture), {.readable = true}));  // sent to the other players in a room
     LogInfo("Texture successfully loaded from: {}", SkinPath());
 }
 

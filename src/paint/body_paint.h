@@ -8,7 +8,7 @@ public:
     color_uygula();
 
     TexturePtr savedTexture;  ///< the skin that the body wears
-    TexturePtr ilkTexture;    ///< the model's default skin; optional
+    TexturePtr ilkTexture;    ///< the model's default skin; optional, and readable, as it is sent to a room
     /// What shows on a body that has no skin and is pure white, which is the colour of one that was never painted.
     TexturePtr factoryCoat;
 

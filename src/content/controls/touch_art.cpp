@@ -31,6 +31,11 @@ Bitmap PaintWheel() {
     return painter.Circle(kMiddle, 74).Fill(leather).Circle(kMiddle, 40).Stroke(kAccent, 6).ToBitmap();
 }
 
+/// One picture of the wheel for every set of controls that shows it.
+struct WheelPicture : Service {
+    Sprite sprite = Sprite::Of(PaintWheel());
+};
+
 void DressPedal(View<> pedal, Vec2 size, float fromRight, Color stripe) {
     pedal.Size(size.x, size.y).At(kBottomRight, {-fromRight, kMargin});
     pedal.Owner().Add<Image>()->sprite = Sprite::Of(PaintPedal(size, stripe));
@@ -58,7 +63,7 @@ void DressSteerArrow(View<> button, int side) {
 
 void DressSteeringWheel(View<> wheel) {
     wheel.Size(260, 260).At(kBottomLeft, Vec2{kMargin + 130}).GetRect().SetPivot(kCenter);
-    wheel.Owner().Add<Image>()->sprite = Sprite::Of(PaintWheel());
+    wheel.Owner().Add<Image>()->sprite = The<WheelPicture>().sprite;
     wheel.Owner().tag = kSteeringTag;
 }
 

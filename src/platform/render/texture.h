@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/bitmap.h"
 
@@ -12,19 +13,22 @@ struct TextureOptions {
     bool mipmaps = true;         ///< for whatever is seen smaller than it is
     bool anisotropic = false;    ///< asks to stay sharp at a glancing angle, as a road must
     bool premultiplied = false;  ///< the pixels' colours are already scaled by their alpha
+    bool readable = false;       ///< keeps its pixels in main memory once the graphics device has them
 };
 
 /// For pictures that are shown at about their own size: icons, text, video.
 inline constexpr TextureOptions kFlatPicture{.repeat = false, .mipmaps = false};
 
-/// A picture that can be drawn. It keeps its pixels, and needs no graphics context.
+/// A picture that can be drawn, and needs no graphics context. Once the graphics device holds the picture, a texture
+/// lets go of its own copy of the pixels unless it is `readable`; so `Pixels` is the picture only until the texture is
+/// first drawn, or for ever if it is readable.
 class Texture {
 public:
     explicit Texture(Bitmap bitmap, TextureOptions options = {});
     virtual ~Texture() = default;
 
-    int Width() const { return bitmap.width; }
-    int Height() const { return bitmap.height; }
+    int Width() const { return width; }
+    int Height() const { return height; }
     const Bitmap& Pixels() const { return bitmap; }
 
     /// Replaces the picture, with one of any size.
@@ -37,9 +41,21 @@ public:
 private:
     friend class TextureStore;
 
+    /// A change made after the pixels were let go, waiting for the graphics device.
+    struct Patch {
+        int x = 0, y = 0;
+        Bitmap pixels;
+    };
+
+    /// The graphics device has the picture now.
+    void Uploaded();
+
     Bitmap bitmap;
-    int staleFrom = 0;  ///< the rows that the graphics device has not seen yet
+    int width = 0, height = 0;
+    bool released = false;  ///< the pixels are only on the graphics device
+    int staleFrom = 0;      ///< the rows that the graphics device has not seen yet
     int staleTo = 0;
+    std::vector<Patch> patches;
 };
 
 /// A texture that a camera draws into. Its picture stays on the graphics device, so `Pixels` is blank.

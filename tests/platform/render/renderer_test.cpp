@@ -101,14 +101,33 @@ TEST_F(Picture, EachKindOfSurfaceMixesWithWhatIsBehindIt) {
     }
 }
 
-TEST_F(Picture, TexturesAreUprightAndTakePatches) {
+TEST_F(Picture, TexturesAreUprightAndFollowPatchesAndReplacementsAfterTheyAreDrawn) {
     const TexturePtr texture = MakeTexture(Bitmap(16, 16, kBlue));
     Add(Card({0, 0, 3}), MakeMaterial({.texture = texture, .unlit = true}));
     Draw();
     texture->Update(-4, -4, Bitmap(12, 12, kRed));
-    EXPECT_TRUE(Shows(Seen({-0.5f, 0.5f, 3}), kRed));
-    EXPECT_TRUE(Shows(Seen({0.5f, 0.5f, 3}), kBlue));
-    EXPECT_TRUE(Shows(Seen({-0.5f, -0.5f, 3}), kBlue));
+    Draw();
+    texture->Update(8, 8, Bitmap(12, 12, kGreen));
+    const Vec3 topLeft{-0.5f, 0.5f, 3}, topRight{0.5f, 0.5f, 3}, bottomRight{0.5f, -0.5f, 3};
+    EXPECT_TRUE(Shows(Seen(topLeft), kRed));
+    EXPECT_TRUE(Shows(Seen(topRight), kBlue));
+    EXPECT_TRUE(Shows(Seen(bottomRight), kGreen));
+    texture->Update(Bitmap(4, 2, kGreen));
+    EXPECT_TRUE(Shows(Seen(topLeft), kGreen));
+    texture->Update(0, 0, Bitmap(2, 2, kBlue));
+    EXPECT_TRUE(Shows(Seen(topLeft), kBlue));
+    EXPECT_TRUE(Shows(Seen(bottomRight), kGreen));
+}
+
+TEST_F(Picture, AReadableTextureKeepsItsPixelsOnceDrawn) {
+    const TexturePtr skin = MakeTexture(Bitmap(8, 8, kRed), {.readable = true});
+    Add(Card({0, 0, 3}), MakeMaterial({.texture = skin, .unlit = true}));
+    EXPECT_TRUE(Shows(Seen({0, 0, 3}), kRed));
+    skin->Update(0, 0, Bitmap(4, 8, kBlue));
+    EXPECT_TRUE(Shows(Seen({-0.5f, 0, 3}), kBlue));
+    ASSERT_EQ(skin->Pixels().width, 8);
+    EXPECT_TRUE(Shows(skin->Pixels().At(1, 4), kBlue));
+    EXPECT_TRUE(Shows(skin->Pixels().At(6, 4), kRed));
 }
 
 TEST_F(Picture, ShadowsFallInEveryCascadeAndEndAtTheShadowDistance) {

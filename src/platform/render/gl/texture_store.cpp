@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include "platform/core/log.h"
 #include "platform/render/graphics.h"
 
 namespace platform {
@@ -45,13 +46,18 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
     const std::uint8_t* pixels = texture.bitmap.pixels.data();
     const int from = std::exchange(texture.staleFrom, 0), to = std::exchange(texture.staleTo, 0);
     if (std::exchange(copy.size, size) != size) {
+        if (texture.released) LogError("A texture that has let go of its pixels cannot be drawn by a second device");
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     } else if (from < to) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size.x, to - from, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels + std::size_t{4} * from * size.x);
-    } else {
+    } else if (texture.patches.empty()) {
         return;
     }
+    for (const Texture::Patch& patch : texture.patches)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.pixels.width, patch.pixels.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch.pixels.pixels.data());
+    texture.Uploaded();
     if (!texture.options.mipmaps || size.x * size.y == 0) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
