@@ -112,21 +112,24 @@ void RandomPlayer::Drag() {
     Wait(Uniform(0.05f, 0.4f));
 }
 
-void RandomPlayer::Slide() {
-    std::vector<const Control*> sliders;
+const RandomPlayer::Control* RandomPlayer::InReachOfKind(std::string_view kind) {
+    std::vector<const Control*> found;
     for (const Control& control : inReach)
-        if (control.kind == "slider") sliders.push_back(&control);
-    if (sliders.empty()) return TapControl();
-    Send(fmt::format("slide {} {}", sliders[Below(static_cast<int>(sliders.size()))]->name, Uniform(0, 1)));
+        if (control.kind == kind) found.push_back(&control);
+    return found.empty() ? nullptr : found[Below(static_cast<int>(found.size()))];
+}
+
+void RandomPlayer::Slide() {
+    const Control* slider = InReachOfKind("slider");
+    if (!slider) return TapControl();
+    Send(fmt::format("slide {} {}", slider->name, Uniform(0, 1)));
     Wait(Uniform(0.05f, 0.5f));
 }
 
 void RandomPlayer::Type() {
-    std::vector<const Control*> fields;
-    for (const Control& control : inReach)
-        if (control.kind == "input") fields.push_back(&control);
-    if (fields.empty()) return StrikeKey();
-    Send(fmt::format("type {} {}", fields[Below(static_cast<int>(fields.size()))]->name, kWords[Below(kWords.size())]));
+    const Control* field = InReachOfKind("input");
+    if (!field) return StrikeKey();
+    Send(fmt::format("type {} {}", field->name, kWords[Below(kWords.size())]));
     Wait(Uniform(0.05f, 0.3f));
 }
 

@@ -67,6 +67,8 @@ private:
 
     float Uniform(float low, float high) { return std::uniform_real_distribution<float>{low, high}(random); }
     int Below(int count) { return std::uniform_int_distribution<int>{0, count - 1}(random); }
+    /// One of the widgets in reach of that kind, at random; null when none is.
+    const Control* InReachOfKind(std::string_view kind);
 
     Playtest& game;
     const unsigned seed;

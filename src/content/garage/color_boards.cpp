@@ -39,8 +39,10 @@ ColorBoard AddColorBoard(View<> panel, const std::vector<Color>& swatches, std::
                            AddArea(areas, "Hue", kTouch, {kTouch + 10, 18})};
     View<StackLayout> row = areas;
     for (std::size_t i = 0; i < swatches.size(); ++i) {
-        if (i % kSwatchesInARow == 0) row = AddRow(column).Named("Swatches");
-        row->spacing = kSwatchGap;
+        if (i % kSwatchesInARow == 0) {
+            row = AddRow(column).Named("Swatches");
+            row->spacing = kSwatchGap;
+        }
         AddSwatch(row, swatches[i], {0, kTouch}, i == 0 ? "format_color_reset" : "")
             .Flex()
             .Named(fmt::format("Swatch({})", i))

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kHandle = 28;
 constexpr float kOptionHeight = kTouch;
+constexpr float kSliderRowHeight = 68;  ///< a caption over a slider
 
 /// Keeps a label equal to a slider's value, however that is set.
 class SliderReadout : public Component {
@@ -92,11 +93,12 @@ View<Slider> AddProgressBar(View<> parent, Color color) {
 
 SliderRow AddSliderRow(View<> parent, std::string_view text, float min, float max, float value, int decimals) {
     // The slider's reach runs up under the caption, so that the row is no higher than it looks.
-    const View<> root = AddView<UiRect>(parent, "Slider row", {300, 68});
+    const View<> root = AddView<UiRect>(parent, "Slider row", {300, kSliderRowHeight});
     AddLabel(root, text).Cover({.right = 100, .bottom = 40});
     const View<Text> readout = AddLabel(root, "", kAction, kAccent).Size(96, 28).At(kTopRight);
     readout->alignment = kMiddleRight;
-    const View<Slider> slider = AddSlider(root, min, max, value).Named(std::string(text)).Cover({.top = 68 - kTouch});
+    const View<Slider> slider =
+        AddSlider(root, min, max, value).Named(std::string(text)).Cover({.top = kSliderRowHeight - kTouch});
     if (decimals >= 0) {
         const Ref<SliderReadout> link = root.Owner().Add<SliderReadout>();
         link->slider = slider;
