@@ -11,21 +11,16 @@ Rect RectOf(const Json& box) {
 
 bool IsEmpty(const Rect& rect) { return rect.Size().x < 0.5f || rect.Size().y < 0.5f; }
 
-Rect Overlap(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(min, glm::min(a.max, b.max))};
-}
-
 /// A drawer slid away or a list scrolled past is not shown at all; only what is partly shown can be cut.
 bool IsInSight(const Json& widget, const Rect& screen) {
-    return !IsEmpty(Overlap(RectOf(widget["shown"]), screen)) && !(widget["kind"] != "text" && widget["covered"]);
+    return !IsEmpty(RectOf(widget["shown"]).Overlap(screen)) && !(widget["kind"] != "text" && widget["covered"]);
 }
 
 bool IsControl(const Json& widget) { return widget["kind"] != "text" && widget["kind"] != "scroll"; }
 
 /// An area that holds a control is the surface that it stands on, as a drag-to-look area does the pedals.
 bool Holds(const Json& outer, const Rect& outerRect, const Rect& innerRect) {
-    return outer["kind"] == "area" && Overlap(outerRect, innerRect) == innerRect;
+    return outer["kind"] == "area" && outerRect.Overlap(innerRect) == innerRect;
 }
 
 std::string Describe(const Json& widget) {
@@ -45,7 +40,7 @@ std::vector<std::string> ScreenFaults(const Json& widgets, Vec2 size, float fing
     std::vector<std::string> faults;
     for (const Json& widget : seen) {
         const Rect shown = RectOf(widget["shown"]);
-        if (Overlap(shown, screen.Grown(0.5f)) != shown) faults.push_back("cut off by the screen: " + Describe(widget));
+        if (shown.Overlap(screen.Grown(0.5f)) != shown) faults.push_back("cut off by the screen: " + Describe(widget));
         const Vec2 extent = RectOf(widget["rect"]).Size();
         if (IsControl(widget) && widget["enabled"] && std::min(extent.x, extent.y) < fingertip - 0.5f)
             faults.push_back("smaller than a fingertip: " + Describe(widget));
@@ -55,7 +50,7 @@ std::vector<std::string> ScreenFaults(const Json& widgets, Vec2 size, float fing
             const Json &a = seen[i], &b = seen[j];
             if (!IsControl(a) || !IsControl(b)) continue;
             const Rect ra = RectOf(a["shown"]), rb = RectOf(b["shown"]);
-            const Rect both = Overlap(ra, rb);
+            const Rect both = ra.Overlap(rb);
             if (IsEmpty(both) || std::min(both.Size().x, both.Size().y) <= 1 || Holds(a, ra, rb) || Holds(b, rb, ra))
                 continue;
             faults.push_back("overlapping: " + Describe(a) + " and " + Describe(b));

@@ -52,6 +52,9 @@ std::string TextOf(const Object& object) {
     return label ? label->PlainText() : "";
 }
 
+/// Whether a pointer that lands on `hit` operates `object`: on it, or on something inside it.
+bool Reaches(const Object& hit, const Object& object) { return &hit == &object || hit.IsBelow(object); }
+
 /// Says why a pointer cannot operate the widget where it stands; empty when it can.
 std::string ObstacleInPlace(const UiRect& rect) {
     const Object& object = rect.Owner();
@@ -60,7 +63,7 @@ std::string ObstacleInPlace(const UiRect& rect) {
     if (!Rect{{}, The<Screen>().Size()}.Contains(center)) return "off screen";
     const Ref<Object> hit = UiObjectAt(center);
     if (!hit) return "out of the pointer's reach";
-    return hit == &object || hit->IsBelow(object) ? "" : "covered by \"" + hit->name + '"';
+    return Reaches(*hit, object) ? "" : "covered by \"" + hit->name + '"';
 }
 
 /// Scrolls the widget into view, and says why a pointer cannot operate it; empty when it can.
@@ -101,19 +104,15 @@ void Tap(Session& session, const std::string& name, Vec2 position) {
 /// The part of a widget that the masks above it leave in sight, which may go beyond the screen; empty when none is.
 Rect ShownPart(const UiRect& rect) {
     Rect shown = rect.ScreenRect();
-    const auto cut = [&](Rect by) {
-        shown.min = glm::max(shown.min, by.min);
-        shown.max = glm::max(shown.min, glm::min(shown.max, by.max));
-    };
     for (Ref<Object> above = rect.Owner().Parent(); above; above = above->Parent())
-        if (above->Get<Mask>()) cut(above->Get<UiRect>()->ScreenRect());
+        if (above->Get<Mask>()) shown = shown.Overlap(above->Get<UiRect>()->ScreenRect());
     return shown;
 }
 
 /// Whether a pointer at the middle of what is in sight of a widget would reach something else.
 bool IsCovered(const Object& object, Rect shown) {
     const Ref<Object> hit = UiObjectAt(shown.Center());
-    return !hit || (hit != &object && !hit->IsBelow(object));
+    return !hit || !Reaches(*hit, object);
 }
 
 /// Where the widgets that are being held were pressed.

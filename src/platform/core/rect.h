@@ -20,6 +20,11 @@ struct Rect {
     }
     /// Larger by `margin` on every side.
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
+    /// The part shared with `other`; of no size where the two do not meet.
+    Rect Overlap(const Rect& other) const {
+        const Vec2 low = glm::max(min, other.min);
+        return {low, glm::max(low, glm::min(max, other.max))};
+    }
     bool operator==(const Rect&) const = default;
 };
 
