@@ -26,6 +26,15 @@ protected:
     }
     static Vec3 Car(Playtest& game) { return ToVec3(game.PlayerVehicle()["position"]); }
     static std::size_t Vehicles(Playtest& game) { return game("vehicles")["vehicles"].size(); }
+    /// Stops beside the bench of the first taxi stop, with the driver's door towards it, and gets out there.
+    void StepOutAtTheFirstBench(Playtest& game) {
+        const Pose bench = map.fares[0].waiting;
+        const Vec3 kerb = bench.position + bench.rotation * kForward * 3.f;
+        game("place {} {} {} {}", kerb.x, kerb.y + 0.3f, kerb.z, EulerAngles(bench.rotation).y - 90);
+        game.Wait(2);
+        game.Click("in_Buton");
+        game.Wait(1);
+    }
 
     platform::RoomServerThread server{"127.0.0.1:0"};
     const content::MapInfo& map = content::MapNamed("City");
@@ -94,6 +103,17 @@ TEST_F(InTheOnlineCity, TheSecondPlayerSeesTheFirstsCarDriveAwayInItsPaintAndPar
     const Vec3 parked = ToVec3(theirs()["position"]);
     first->Hold("w", 3);
     EXPECT_TRUE(second->WaitUntil([&] { return Distance(ToVec3(theirs()["position"]), parked) > 5; }, 3));
+}
+
+TEST_F(InTheOnlineCity, TheBenchAtATaxiStopSeatsTheWalker) {
+    const auto game = Arrive(0);
+    game->Click("Spawn");
+    game->Wait(2.5f);
+    StepOutAtTheFirstBench(*game);
+    game->Click("interactionButton");
+    game->Wait(1);
+    EXPECT_EQ(game->PlayerVehicle()["cabin"]["seated"], true);
+    EXPECT_FALSE(game->Widget("KalkButton").is_null());
 }
 
 TEST_F(InTheOnlineCity, TheRoomsScreensStandClearOfEachOtherAndItsFirstQuestionIsInFront) {

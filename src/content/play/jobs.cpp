@@ -128,12 +128,22 @@ Stop AddStop(const Play& play, const TaxiPanels& panels, int index) {
     return {box, AddFareEnds(*play.navigator, fare)};
 }
 
+/// Offered at a bench. It sits down as the walking page's own button of this scene does, so that the stand-up
+/// button shows after.
+View<Button> AddSeatButton(const Play& play) {
+    return AddButton(play.hud, "Take a seat", "chair")
+        .At(kBottomCenter, {0, 120})
+        .Named("interactionButton")
+        .Hidden()
+        .OnClick([operation = play.names.sit] {
+            FindObject("Pastimes")->Find(operation)->Get<Button>()->onClick.SafeInvoke();
+        });
+}
+
 /// The stops open one after another, and the first again after the last.
 void AddTaxiChain(const Play& play) {
     const TaxiPanels panels = AddTaxiPanels(play.hud);
-    const auto sit =
-        AddButton(play.hud, "Take a seat", "chair").At(kBottomCenter, {0, 120}).Named("interactionButton").Hidden();
-    sit.OnClick([] { FindObject("Pastimes")->Find("otur_Button")->Get<Button>()->onClick.SafeInvoke(); });
+    const View<Button> sit = AddSeatButton(play);
     const int count = static_cast<int>(play.map.fares.size());
     std::vector<Stop> stops;
     for (int index = 0; index < count; ++index) stops.push_back(AddStop(play, panels, index));
