@@ -13,9 +13,10 @@ class InTheOnlineCity : public EngineTest {
 protected:
     /// Opens the city and waits until the room's menu offers the car. `saved` are pref commands run first.
     std::unique_ptr<Playtest> Arrive(int car, const std::vector<std::string>& saved = {},
-                                     std::string_view scene = "City_Online") {
-        auto game =
-            std::make_unique<Playtest>(std::initializer_list<std::string>{"--rooms", LoopbackAddress(server.Port())});
+                                     std::string_view scene = "City_Online", bool touch = false) {
+        const std::string rooms = LoopbackAddress(server.Port());
+        auto game = touch ? std::make_unique<Playtest>(std::initializer_list<std::string>{"--touch", "--rooms", rooms})
+                          : std::make_unique<Playtest>(std::initializer_list<std::string>{"--rooms", rooms});
         (*game)("pref CarID int {}", car);
         for (const std::string& each : saved) (*game)("pref {}", each);
         (*game)("load {}", scene);
@@ -26,6 +27,8 @@ protected:
     }
     static Vec3 Car(Playtest& game) { return ToVec3(game.PlayerVehicle()["position"]); }
     static std::size_t Vehicles(Playtest& game) { return game("vehicles")["vehicles"].size(); }
+    /// How many figures lie on a motorbike in that player's view.
+    static std::size_t LyingRiders(Playtest& game) { return game("objects Lying")["objects"].size(); }
     /// Stops beside the bench of the first taxi stop, with the driver's door towards it, and gets out there.
     void StepOutAtTheFirstBench(Playtest& game) {
         const Pose bench = map.fares[0].waiting;
@@ -114,6 +117,26 @@ TEST_F(InTheOnlineCity, TheBenchAtATaxiStopSeatsTheWalker) {
     game->Wait(1);
     EXPECT_EQ(game->PlayerVehicle()["cabin"]["seated"], true);
     EXPECT_FALSE(game->Widget("KalkButton").is_null());
+}
+
+TEST_F(InTheOnlineCity, TheLyingRiderShowsOnlyWhileHeIsOnTheBike) {
+    const auto rider = Arrive(25, {}, "City_Online", true), watcher = Arrive(4);
+    rider->Click("Spawn");
+    rider->Wait(2.5f);
+    watcher->Click("Spawn");
+    ASSERT_TRUE(watcher->WaitUntil([&] { return Vehicles(*watcher) == 2; }, 5));
+    struct Step {
+        const char* button;
+        std::size_t lying;
+    };
+    for (auto [button, lying] : {Step{"BikeYat", 1}, {"in_Buton", 0}, {"arabaya_bin", 1}}) {
+        SCOPED_TRACE(button);
+        rider->Click(button);
+        rider->Wait(1.5f);
+        watcher->Wait(1.5f);
+        EXPECT_EQ(LyingRiders(*rider), lying);
+        EXPECT_EQ(LyingRiders(*watcher), lying);
+    }
 }
 
 TEST_F(InTheOnlineCity, TheRoomsScreensStandClearOfEachOtherAndItsFirstQuestionIsInFront) {
