@@ -13,9 +13,10 @@ class InTheOnlineCity : public EngineTest {
 protected:
     /// Opens the city and waits until the room's menu offers the car. `saved` are pref commands run first.
     std::unique_ptr<Playtest> Arrive(int car, const std::vector<std::string>& saved = {},
-                                     std::string_view scene = "City_Online") {
-        auto game =
-            std::make_unique<Playtest>(std::initializer_list<std::string>{"--rooms", LoopbackAddress(server.Port())});
+                                     std::string_view scene = "City_Online", bool touch = false) {
+        const std::string rooms = LoopbackAddress(server.Port());
+        auto game = touch ? std::make_unique<Playtest>(std::initializer_list<std::string>{"--touch", "--rooms", rooms})
+                          : std::make_unique<Playtest>(std::initializer_list<std::string>{"--rooms", rooms});
         (*game)("pref CarID int {}", car);
         for (const std::string& each : saved) (*game)("pref {}", each);
         (*game)("load {}", scene);
@@ -26,6 +27,17 @@ protected:
     }
     static Vec3 Car(Playtest& game) { return ToVec3(game.PlayerVehicle()["position"]); }
     static std::size_t Vehicles(Playtest& game) { return game("vehicles")["vehicles"].size(); }
+    /// How many figures lie on a motorbike in that player's view.
+    static std::size_t LyingRiders(Playtest& game) { return game("objects Lying")["objects"].size(); }
+    /// Stops beside the bench of the first taxi stop, with the driver's door towards it, and gets out there.
+    void StepOutAtTheFirstBench(Playtest& game) {
+        const Pose bench = map.fares[0].waiting;
+        const Vec3 kerb = bench.position + bench.rotation * kForward * 3.f;
+        game("place {} {} {} {}", kerb.x, kerb.y + 0.3f, kerb.z, EulerAngles(bench.rotation).y - 90);
+        game.Wait(2);
+        game.Click("in_Buton");
+        game.Wait(1);
+    }
 
     platform::RoomServerThread server{"127.0.0.1:0"};
     const content::MapInfo& map = content::MapNamed("City");
@@ -94,6 +106,37 @@ TEST_F(InTheOnlineCity, TheSecondPlayerSeesTheFirstsCarDriveAwayInItsPaintAndPar
     const Vec3 parked = ToVec3(theirs()["position"]);
     first->Hold("w", 3);
     EXPECT_TRUE(second->WaitUntil([&] { return Distance(ToVec3(theirs()["position"]), parked) > 5; }, 3));
+}
+
+TEST_F(InTheOnlineCity, TheBenchAtATaxiStopSeatsTheWalker) {
+    const auto game = Arrive(0);
+    game->Click("Spawn");
+    game->Wait(2.5f);
+    StepOutAtTheFirstBench(*game);
+    game->Click("interactionButton");
+    game->Wait(1);
+    EXPECT_EQ(game->PlayerVehicle()["cabin"]["seated"], true);
+    EXPECT_FALSE(game->Widget("KalkButton").is_null());
+}
+
+TEST_F(InTheOnlineCity, TheLyingRiderShowsOnlyWhileHeIsOnTheBike) {
+    const auto rider = Arrive(25, {}, "City_Online", true), watcher = Arrive(4);
+    rider->Click("Spawn");
+    rider->Wait(2.5f);
+    watcher->Click("Spawn");
+    ASSERT_TRUE(watcher->WaitUntil([&] { return Vehicles(*watcher) == 2; }, 5));
+    struct Step {
+        const char* button;
+        std::size_t lying;
+    };
+    for (auto [button, lying] : {Step{"BikeYat", 1}, {"in_Buton", 0}, {"arabaya_bin", 1}}) {
+        SCOPED_TRACE(button);
+        rider->Click(button);
+        rider->Wait(1.5f);
+        watcher->Wait(1.5f);
+        EXPECT_EQ(LyingRiders(*rider), lying);
+        EXPECT_EQ(LyingRiders(*watcher), lying);
+    }
 }
 
 TEST_F(InTheOnlineCity, TheRoomsScreensStandClearOfEachOtherAndItsFirstQuestionIsInFront) {

@@ -1,4 +1,5 @@
 #include "command.h"
+#include "platform/kits/route_navigator.h"
 #include "platform/render/camera.h"
 
 namespace {
@@ -27,6 +28,14 @@ Json MainCamera(Session& session, Arguments&) {
     return Describe(Camera::Main()->Owner());
 }
 
-const CommandTable kCommands{{"objects", FindObjects}, {"camera", MainCamera}};
+Json ShownRoute(Session& session, Arguments&) {
+    session.Boot();
+    Json points = Json::array();
+    if (const Ref<RouteNavigator> navigator = FindComponent<RouteNavigator>())
+        for (Vec3 point : navigator->Route()) points.push_back(ToJson(point));
+    return {{"points", points}};
+}
+
+const CommandTable kCommands{{"objects", FindObjects}, {"camera", MainCamera}, {"route", ShownRoute}};
 
 }  // namespace

@@ -24,7 +24,6 @@ namespace {
 using namespace theme;
 
 constexpr Color kTaxi = Color::Hex(0xFFC91E), kDepot = Color::Hex(0x4FB8FF);
-constexpr int kDeliveries = 2;  ///< the navigator's first destinations; each fare's two ends follow
 
 /// On a trigger: hides a panel when the player's vehicle leaves and, if asked, shows it while the vehicle is inside.
 class Visit : public Component {
@@ -94,14 +93,25 @@ TaxiPanels AddTaxiPanels(View<> hud) {
             AddMainButton(AddRow(arrival), "Take the fare", "payments").Named("taksiGorev_BitirButton")};
 }
 
-Ref<Gorev_Box> AddStop(const Play& play, const TaxiPanels& panels, int index) {
+/// A fare's box, and the navigator's number for its pick-up; the drop-off's is the next.
+struct Stop {
+    Ref<Gorev_Box> box;
+    int pickUp = 0;
+};
+
+/// The navigator learns both ends of the fare after whatever it knows already.
+int AddFareEnds(RouteNavigator& navigator, const TaxiFare& fare) {
+    const int pickUp = static_cast<int>(navigator.destinations.size());
+    navigator.destinations.insert(navigator.destinations.end(), {fare.pickUp.position, fare.dropOff.position});
+    return pickUp;
+}
+
+Stop AddStop(const Play& play, const TaxiPanels& panels, int index) {
     const TaxiFare& fare = play.map.fares[index];
     const JobMarker stop = AddJobMarker("Taxi stop", fare.pickUp.position, 4.5f, kTaxi, "local_taxi");
     const JobMarker end = AddJobMarker("Taxi destination", fare.dropOff.position, 5.5f, kGood, "flag");
     stop.root->Add<Visit>(panels.offer, false);
     end.root->Add<Visit>(panels.arrival, true);
-    play.navigator->destinations.insert(play.navigator->destinations.end(),
-                                        {fare.pickUp.position, fare.dropOff.position});
 
     const Ref<Gorev_Box> box = stop.root->Add<Gorev_Box>();
     box->t_Money = play.wallet;
@@ -115,29 +125,40 @@ Ref<Gorev_Box> AddStop(const Play& play, const TaxiPanels& panels, int index) {
     box->duraktakiInsanlar = AddPassengers(fare.waiting, index);
     end.root->SetActive(false);
     SetActive({stop.root, box->duraktakiInsanlar}, index == 0);
-    return box;
+    return {box, AddFareEnds(*play.navigator, fare)};
+}
+
+/// Offered at a bench. It sits down as the walking page's own button of this scene does, so that the stand-up
+/// button shows after.
+View<Button> AddSeatButton(const Play& play) {
+    return AddButton(play.hud, "Take a seat", "chair")
+        .At(kBottomCenter, {0, 120})
+        .Named("interactionButton")
+        .Hidden()
+        .OnClick([operation = play.names.sit] {
+            FindObject("Pastimes")->Find(operation)->Get<Button>()->onClick.SafeInvoke();
+        });
 }
 
 /// The stops open one after another, and the first again after the last.
 void AddTaxiChain(const Play& play) {
     const TaxiPanels panels = AddTaxiPanels(play.hud);
-    const auto sit =
-        AddButton(play.hud, "Take a seat", "chair").At(kBottomCenter, {0, 120}).Named("interactionButton").Hidden();
-    sit.OnClick([] { FindObject("Pastimes")->Find("otur_Button")->Get<Button>()->onClick.SafeInvoke(); });
+    const View<Button> sit = AddSeatButton(play);
     const int count = static_cast<int>(play.map.fares.size());
-    std::vector<Ref<Gorev_Box>> boxes;
-    for (int index = 0; index < count; ++index) boxes.push_back(AddStop(play, panels, index));
+    std::vector<Stop> stops;
+    for (int index = 0; index < count; ++index) stops.push_back(AddStop(play, panels, index));
 
     for (int index = 0; index < count; ++index) {
-        const int next = (index + 1) % count;
+        const Stop &stop = stops[index], &next = stops[(index + 1) % count];
         const Ref<RouteNavigator> navigator = play.navigator;
         AddBench(play.map.fares[index].waiting, sit);
-        boxes[index]->biSonrakiGorev = &boxes[next]->Owner();
-        boxes[index]->Accepted.Subscribe(navigator.Get(), [=] { navigator->ShowRoute(kDeliveries + 2 * index + 1); });
-        boxes[index]->Finished.Subscribe(navigator.Get(), [=, following = boxes[next], wallet = play.wallet] {
+        stop.box->biSonrakiGorev = &next.box->Owner();
+        stop.box->Accepted.Subscribe(navigator.Get(),
+                                     [=, dropOff = stop.pickUp + 1] { navigator->ShowRoute(dropOff); });
+        stop.box->Finished.Subscribe(navigator.Get(), [=, following = next, wallet = play.wallet] {
             wallet->PlayAudio(0);
-            following->duraktakiInsanlar->SetActive(true);
-            navigator->ShowRoute(kDeliveries + 2 * next);
+            following.box->duraktakiInsanlar->SetActive(true);
+            navigator->ShowRoute(following.pickUp);
         });
     }
 }
@@ -202,6 +223,7 @@ void AddDeliveries(const Play& play) {
 
 void AddJobs(const Play& play) {
     AddAds();
+    // The delivery job routes to the navigator's first two destinations, so its yards go in before the fares.
     if (!play.map.dropOffs.empty()) AddDeliveries(play);
     AddTaxiChain(play);
 }

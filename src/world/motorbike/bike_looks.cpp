@@ -40,7 +40,8 @@ void BikeControl::HoldUpright() {
 
 void BikeControl::ShowRider() {
     if (KargoKutusu) KargoKutusu->SetActive(!Yatss);
-    if (!Yatss && primset->_playerDurum != PrimsetInputs::player_Durum::arabada) return;
-    Player->SetActive(!Yatss);
-    YatanPlayer->SetActive(Yatss);
+    // Off the bike the rider is the walker: neither figure stays on the saddle, lying or not.
+    const bool riding = primset->_playerDurum == PrimsetInputs::player_Durum::arabada;
+    YatanPlayer->SetActive(Yatss && riding);
+    if (riding) Player->SetActive(!Yatss);
 }
