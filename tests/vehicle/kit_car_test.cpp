@@ -240,6 +240,23 @@ TEST_F(KitCar, AnInstantRepairTakesOverFromASmoothOne) {
     EXPECT_EQ(Dead<DamageableObject>(), 0);
 }
 
+TEST_F(KitCar, LampsMendedAfterACrashShowTheLightsAsTheyAreNow) {
+    for (int presses : {0, 1, 2}) {
+        SCOPED_TRACE(presses);
+        Fresh();
+        Tap(Key::L);
+        HitTheWall(16);
+        ASSERT_TRUE(std::ranges::any_of(vehicle->GetAllInChildren<LightObject>(), [](const Ref<LightObject>& lamp) {
+            return lamp->CarLightType == CarLightType::Main && lamp->IsDead();
+        }));
+        for (int press = 0; press < presses; ++press) Tap(Key::L);
+        Place({});
+        Tap(Key::F2);
+        Run(4);
+        EXPECT_EQ(Lit(*vehicle, CarLightType::Main), presses % 2 == 0 ? 4 : 0);
+    }
+}
+
 TEST_F(KitCar, ATrailerFollowsBrakesAndLightsUntilUnhitched) {
     const Ref<TrailerController> trailer = FindComponent<TrailerController>();
     Place(kTrailer + kForward * 4.7f);
