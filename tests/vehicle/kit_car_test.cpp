@@ -257,6 +257,23 @@ TEST_F(KitCar, LampsMendedAfterACrashShowTheLightsAsTheyAreNow) {
     }
 }
 
+TEST_F(KitCar, ATrailerHitchedWithTheLightsOnTakesThemAsTheyAre) {
+    const Ref<TrailerController> trailer = FindComponent<TrailerController>();
+    Place(kTrailer + kForward * 4.7f);
+    Run(0.5f);
+    Tap(Key::L);
+    Tap(Key::Q);
+    Run(0.2f);
+    Tap(Key::T);
+    EXPECT_EQ(Lit(trailer->Owner(), CarLightType::Main), 2);
+    for (int frame = 0; frame < 90; ++frame, RunFrames(1))
+        ASSERT_EQ(Lit(trailer->Owner(), CarLightType::TurnLeft) > 0, Lit(*vehicle, CarLightType::TurnLeft) > 0);
+    Tap(Key::Q);
+    Tap(Key::L);
+    EXPECT_FALSE(RunUntil([&] { return Lit(trailer->Owner(), CarLightType::TurnLeft) > 0; }, 2));
+    EXPECT_EQ(Lit(trailer->Owner(), CarLightType::Main), 0);
+}
+
 TEST_F(KitCar, ATrailerFollowsBrakesAndLightsUntilUnhitched) {
     const Ref<TrailerController> trailer = FindComponent<TrailerController>();
     Place(kTrailer + kForward * 4.7f);
