@@ -40,6 +40,12 @@ protected:
             return lamp->Owner().IsBelow(on) && lamp->CarLightType == type && lamp->LightIsOn;
         });
     }
+    /// Stands the car with its hitch by the trailer's.
+    Ref<TrailerController> PullUpToTheTrailer() {
+        Place(kTrailer + kForward * 4.7f);
+        Run(0.5f);
+        return FindComponent<TrailerController>();
+    }
     template <class T>
     int Dead() {
         return std::ranges::count_if(FindComponents<T>(), [](const Ref<T>& part) { return part->IsDead(); });
@@ -258,9 +264,7 @@ TEST_F(KitCar, LampsMendedAfterACrashShowTheLightsAsTheyAreNow) {
 }
 
 TEST_F(KitCar, ATrailerHitchedWithTheLightsOnTakesThemAsTheyAre) {
-    const Ref<TrailerController> trailer = FindComponent<TrailerController>();
-    Place(kTrailer + kForward * 4.7f);
-    Run(0.5f);
+    const Ref<TrailerController> trailer = PullUpToTheTrailer();
     Tap(Key::L);
     Tap(Key::Q);
     Run(0.2f);
@@ -275,9 +279,7 @@ TEST_F(KitCar, ATrailerHitchedWithTheLightsOnTakesThemAsTheyAre) {
 }
 
 TEST_F(KitCar, ATrailerFollowsBrakesAndLightsUntilUnhitched) {
-    const Ref<TrailerController> trailer = FindComponent<TrailerController>();
-    Place(kTrailer + kForward * 4.7f);
-    Run(0.5f);
+    const Ref<TrailerController> trailer = PullUpToTheTrailer();
     Tap(Key::T);
     Tap(Key::L);
     Run(2);
