@@ -46,8 +46,11 @@ void Hexle_rear::Ackerman(bool value) {
 }
 
 void Hexle_rear::LoadWheel() {
-    if (Prefs().HasKey(Key(kAckermannKey))) AckermannFlag() = Solvar_PrefsX::GetBool(Key(kAckermannKey));
-    ShowAckermann(Prefs().HasKey(kLastSavedKey) ? Spelt(AckermannFlag()) : kOn);
+    // Once any car was saved, the garage shows one that never was with the flag off.
+    const bool anySaved = Prefs().HasKey(kLastSavedKey);
+    if (Prefs().HasKey(Key(kAckermannKey)) || (InGarage() && anySaved))
+        AckermannFlag() = Solvar_PrefsX::GetBool(Key(kAckermannKey));
+    ShowAckermann(anySaved ? Spelt(AckermannFlag()) : kOn);
     Load();
     ShowValues();
 }

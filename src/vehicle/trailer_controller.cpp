@@ -26,7 +26,7 @@ void TrailerController::ConnectVehicle(Ref<CarController> car) {
     if (!car) return;
     RemoveJoint();
     CreateJoint();
-    if (const auto lighting = car->Owner().Get<Torvik::CarLighting>()) lighting->AdditionalLighting = CarLighting;
+    if (const auto lighting = car->Owner().Get<Torvik::CarLighting>()) lighting->Hitch(CarLighting);
 }
 
 void TrailerController::CreateJoint() {

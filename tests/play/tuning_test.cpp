@@ -148,6 +148,25 @@ TEST(TuningPages, TheAxleAndDifferentialResetsStoreTheirFixedFigures) {
     EXPECT_EQ(game.Pref("ackermanString"), "ackerman38");
 }
 
+TEST(TuningPages, OnceACarIsSavedOneThatNeverWasOpensWithAckermannOff) {
+    Playtest game{"--no-render"};
+    Customise(game, kSixWheeler);
+    Do(game, {"Tuning", "Axles"});
+    EXPECT_EQ(game.Widget("ackerman")["on"], true);
+    EXPECT_EQ(game.Widget("ackerman")["text"], "Ackermann AÇILDI");
+
+    game.Restart();
+    Customise(game, kHexelCar);
+    Do(game, {"Tuning", "Diffs", "saveDifferantials"});
+    ASSERT_EQ(game.Pref("ackerman38"), 1);
+    game.Restart();
+    Customise(game, kSixWheeler);
+    Do(game, {"Tuning", "Axles"});
+    EXPECT_EQ(game.Widget("ackerman")["on"], false);
+    EXPECT_EQ(game.Widget("ackerman")["text"], "Ackermann False");
+    EXPECT_TRUE(game.Pref("ackerman28").is_null());
+}
+
 TEST(TuningPages, TheCentreOfMassFollowsItsHandleWithinThePicture) {
     Playtest game{"--no-render", "--touch"};
     Customise(game, kHexelCar);

@@ -40,6 +40,12 @@ protected:
             return lamp->Owner().IsBelow(on) && lamp->CarLightType == type && lamp->LightIsOn;
         });
     }
+    /// Stands the car with its hitch by the trailer's.
+    Ref<TrailerController> PullUpToTheTrailer() {
+        Place(kTrailer + kForward * 4.7f);
+        Run(0.5f);
+        return FindComponent<TrailerController>();
+    }
     template <class T>
     int Dead() {
         return std::ranges::count_if(FindComponents<T>(), [](const Ref<T>& part) { return part->IsDead(); });
@@ -240,10 +246,40 @@ TEST_F(KitCar, AnInstantRepairTakesOverFromASmoothOne) {
     EXPECT_EQ(Dead<DamageableObject>(), 0);
 }
 
+TEST_F(KitCar, LampsMendedAfterACrashShowTheLightsAsTheyAreNow) {
+    for (int presses : {0, 1, 2}) {
+        SCOPED_TRACE(presses);
+        Fresh();
+        Tap(Key::L);
+        HitTheWall(16);
+        ASSERT_TRUE(std::ranges::any_of(vehicle->GetAllInChildren<LightObject>(), [](const Ref<LightObject>& lamp) {
+            return lamp->CarLightType == CarLightType::Main && lamp->IsDead();
+        }));
+        for (int press = 0; press < presses; ++press) Tap(Key::L);
+        Place({});
+        Tap(Key::F2);
+        Run(4);
+        EXPECT_EQ(Lit(*vehicle, CarLightType::Main), presses % 2 == 0 ? 4 : 0);
+    }
+}
+
+TEST_F(KitCar, ATrailerHitchedWithTheLightsOnTakesThemAsTheyAre) {
+    const Ref<TrailerController> trailer = PullUpToTheTrailer();
+    Tap(Key::L);
+    Tap(Key::Q);
+    Run(0.2f);
+    Tap(Key::T);
+    EXPECT_EQ(Lit(trailer->Owner(), CarLightType::Main), 2);
+    for (int frame = 0; frame < 90; ++frame, RunFrames(1))
+        ASSERT_EQ(Lit(trailer->Owner(), CarLightType::TurnLeft) > 0, Lit(*vehicle, CarLightType::TurnLeft) > 0);
+    Tap(Key::Q);
+    Tap(Key::L);
+    EXPECT_FALSE(RunUntil([&] { return Lit(trailer->Owner(), CarLightType::TurnLeft) > 0; }, 2));
+    EXPECT_EQ(Lit(trailer->Owner(), CarLightType::Main), 0);
+}
+
 TEST_F(KitCar, ATrailerFollowsBrakesAndLightsUntilUnhitched) {
-    const Ref<TrailerController> trailer = FindComponent<TrailerController>();
-    Place(kTrailer + kForward * 4.7f);
-    Run(0.5f);
+    const Ref<TrailerController> trailer = PullUpToTheTrailer();
     Tap(Key::T);
     Tap(Key::L);
     Run(2);

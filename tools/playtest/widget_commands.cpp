@@ -9,6 +9,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "platform/ui/utf8.h"
 
 namespace {
@@ -46,8 +47,15 @@ bool IsEnabled(const Object& object) {
     return !widget || (widget->interactable && widget->IsLive());
 }
 
-std::string TextOf(const Object& object) {
+std::string TextOf(Object& object) {
     if (const Ref<InputField> field = object.Get<InputField>()) return field->GetText();
+    // A switch's caption may be followed by a label that tells its state.
+    if (object.Get<Toggle>()) {
+        std::string labels;
+        for (const Ref<Text>& label : object.GetAllInChildren<Text>())
+            if (!label->PlainText().empty()) labels += (labels.empty() ? "" : " ") + label->PlainText();
+        return labels;
+    }
     const Ref<Text> label = object.Get<ScrollView>() ? nullptr : object.GetInChildren<Text>();
     return label ? label->PlainText() : "";
 }
@@ -124,7 +132,7 @@ std::map<std::string, Vec2>& Held() {
 Json List(Session& session, Arguments&) {
     Json widgets = Json::array();
     for (const Ref<UiRect>& rect : VisibleWidgets(session)) {
-        const Object& object = rect->Owner();
+        Object& object = rect->Owner();
         const Rect box = rect->ScreenRect();
         const Vec2 corner = session.Flipped(box.At(kTopLeft));
         const Rect shown = ShownPart(*rect);
@@ -137,6 +145,7 @@ Json List(Session& session, Arguments&) {
                            {"text", TextOf(object)},
                            {"enabled", IsEnabled(object)},
                            {"reachable", ObstacleInPlace(*rect).empty()}});
+        if (const Ref<Toggle> toggle = object.Get<Toggle>()) widgets.back()["on"] = toggle->IsOn();
     }
     return {{"widgets", widgets}};
 }

@@ -82,13 +82,13 @@ void AddWheels(CarController& car, const VehicleSpec& spec, const Body& body) {
     for (std::size_t i = 0; i < car.Wheels.size(); ++i) car.Wheels[i]->AntiRollWheel = car.Wheels[i ^ 1];
 }
 
-/// The kit's drag rises in a straight line with speed. It is set to meet the true drag at the top speed.
-void AddAir(CarController& car, const VehicleSpec& spec) {
-    const auto air = car.COM->Add<Torvik::AerodynamicForce>();
+/// The drag rises in a straight line with speed, set to meet the true drag at the top speed. It is the body's
+/// own drag, so that it holds the car back whichever way it moves: forwards, in reverse or in a slide.
+void AddAir(CarController& car, Rigidbody& chassis, const VehicleSpec& spec) {
     const float drag = kAirDensity / 2 * spec.dragArea;
     const float power = 0.75f * spec.engine.torque * spec.engine.redline * (2 * kPi / 60);
-    air->MaxForvardForce = -drag * std::cbrt(power / drag) * air->MaxSpeed;
-    air->MaxUpForce = -spec.downforce;
+    chassis.drag = drag * std::cbrt(power / drag) / chassis.mass;
+    car.COM->Add<Torvik::AerodynamicForce>()->MaxUpForce = -spec.downforce;
 }
 
 void AddCockpit(CarController& car, const BodyCabin& cabin) {
@@ -116,7 +116,7 @@ Ref<CarController> AssembleKitCar(const VehicleSpec& spec, const Body& body) {
     car->Gearbox = GearboxOf(spec.gearbox);
     car->Steer = SteeringOf(spec);
     AddWheels(*car, spec, body);
-    AddAir(*car, spec);
+    AddAir(*car, *chassis, spec);
     AddCockpit(*car, body.cabin);
     if (spec.hitch) AddHitch(*car, body);
     AddKitLamps(*body.root, body.lamps);

@@ -41,6 +41,7 @@ void CarLighting::SwitchLamps(CarLightType type, bool on) {
 }
 
 void CarLighting::SetActiveGroup(CarLightType type, bool on) {
+    groupIsOn[static_cast<int>(type)] = on;
     SwitchLamps(type, on);
     OnSetActiveLight.SafeInvoke(type, on);
     if (AdditionalLighting) AdditionalLighting->SetActiveGroup(type, on);
@@ -59,8 +60,23 @@ void CarLighting::TurnsEnable(TurnsStates state) {
     const bool starting = state != CurrentTurnsState;
     CurrentTurnsState = starting ? state : TurnsStates::Off;
     if (state != TurnsStates::Off) OnSetActiveLight.SafeInvoke(KindOf(state), starting);
-    if (CurrentTurnsState != TurnsStates::Off) blink = StartRoutine(Blink());
+    RestartBlink();
     if (AdditionalLighting) AdditionalLighting->TurnsEnable(state);
+}
+
+void CarLighting::Hitch(Ref<CarLighting> trailer) {
+    AdditionalLighting = trailer;
+    if (!trailer) return;
+    using enum CarLightType;
+    for (CarLightType type : {Main, Brake, Reverse}) trailer->SetActiveGroup(type, groupIsOn[static_cast<int>(type)]);
+    if (trailer->CurrentTurnsState != CurrentTurnsState) trailer->TurnsEnable(CurrentTurnsState);
+    RestartBlink();
+    trailer->RestartBlink();
+}
+
+void CarLighting::RestartBlink() {
+    blink.Stop();
+    if (CurrentTurnsState != TurnsStates::Off) blink = StartRoutine(Blink());
 }
 
 void CarLighting::SwitchTurnLamps(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/prelude.h"
@@ -37,6 +38,8 @@ public:
     void SwithOffAllLights();
     /// The car whose brake and gear the lamps follow; at the start, the one on the same object.
     void SetCar(Ref<CarController> car);
+    /// Makes a trailer's lighting the additional one. It takes these lamps' state at once, blinking in step.
+    void Hitch(Ref<CarLighting> trailer);
 
 private:
     void Start() override;
@@ -44,9 +47,11 @@ private:
     void SetActiveGroup(CarLightType type, bool on);
     void SwitchLamps(CarLightType type, bool on);
     void SwitchTurnLamps(bool on);
+    void RestartBlink();
     Routine Blink();
 
     std::vector<Ref<LightObject>> lamps;
+    std::array<bool, 6> groupIsOn{};  ///< by CarLightType: what each group was last switched to
     Ref<CarController> Car;
     Task blink;
 };

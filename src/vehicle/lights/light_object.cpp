@@ -23,6 +23,7 @@ void LightObject::TryInitSoftSwitch() {
 }
 
 void LightObject::Switch(bool on, bool force) {
+    asked = on;
     on = on && !IsDead();
     if (std::exchange(LightIsOn, on) == on) return;
     fade.Stop();
@@ -83,6 +84,8 @@ void LightObject::DoDeath() {
 void LightObject::RestoreObject() {
     GlassDO::RestoreObject();
     if (LightsAnimator) LightsAnimator->SetBool("IsBroken", false);
+    // While it was broken it may have been asked to light, and the rest of its group did.
+    Switch(asked, true);
     SwitchRealLight(LightIsOn);
 }
 

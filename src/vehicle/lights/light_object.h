@@ -50,6 +50,7 @@ private:
     Ref<Animator> LightsAnimator;
     Task fade;
     bool hasLitGlass = false;
+    bool asked = false;  ///< the state last asked of it, which a broken lamp takes once it is mended
 };
 
 }  // namespace Torvik
