@@ -159,6 +159,43 @@ TEST_F(RacingInTheOnlineCity, AWithdrawalOrAPlayerWhoLeavesEndsTheRaceWithoutMon
     EXPECT_TRUE(CanChallenge(rider));
 }
 
+TEST_F(RacingInTheOnlineCity, TheListOpensOnAnotherPlayerAndAChallengeToOneselfHoldsNoCar) {
+    Playtest& offerer = Arrive(4);
+    offerer.Click("yarisButonu");
+    offerer.Click("teklifButton");  // alone, the list holds only himself
+    EXPECT_TRUE(offerer.TakeLog("Kendinize yarış teklifi atamazsınız!"));
+    EXPECT_TRUE(offerer.Widget("kontrolAc").is_null());
+    offerer.Click("Close");
+    EXPECT_GT(Throttle(offerer, 1.5f), 1);
+
+    Playtest& target = Arrive(0);
+    AllWait(0.5f);
+    offerer("place {} 0 {} 0", map.spawns[0].position.x, map.spawns[0].position.z);
+    offerer.Click("yarisButonu");
+    offerer.Click("teklifButton");
+    EXPECT_FALSE(offerer.Widget("kontrolAc").is_null());
+    EXPECT_TRUE(AllWaitUntil(
+        target, [&] { return !target.Widget("AcceptRaceRequest").is_null(); }, 2));
+}
+
+TEST_F(RacingInTheOnlineCity, APlayerWhoLeavesWhileAnOfferWaitsLetsTheOfferersCarGo) {
+    Playtest& offerer = Arrive(4);
+    Playtest& target = Arrive(0);
+    Playtest& leaver = Arrive(31);
+    AllWait(0.5f);
+    Challenge(offerer, 1);
+    ASSERT_TRUE(AllWaitUntil(
+        target, [&] { return !target.Widget("AcceptRaceRequest").is_null(); }, 2));
+
+    leaver.Click("Menu");
+    leaver.Click("Quit");
+    AllWait(1.5f);
+    EXPECT_TRUE(offerer.Widget("kontrolAc").is_null());
+    EXPECT_TRUE(target.Widget("AcceptRaceRequest").is_null());
+    EXPECT_GT(Throttle(offerer, 1.5f), 1);
+    EXPECT_TRUE(CanChallenge(target));
+}
+
 TEST_F(RacingInTheOnlineCity, TheReadyUpRaceLinesTheWholeRoomUpOnceAndLetsItGo) {
     Playtest& first = Arrive(4);
     Playtest& second = Arrive(25);

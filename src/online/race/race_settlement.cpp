@@ -63,7 +63,7 @@ void OnlineRace::OnRaceFinishedAyrilan(int winnerId, int loserId) {
     raceFinished = true;
     ShowRaceObjects(false);
     if (kabulButon) kabulButon->SetActive(false);
-    if (iptalButon) iptalButon->SetActive(false);
+    ShowWithdraw(false);
     match = {};
     ResetRaceState();
     StartRoutine(HideResult());
