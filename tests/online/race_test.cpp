@@ -107,6 +107,19 @@ TEST_F(Races, AnOfferersCarWaitsJustAsLongAsTheBarThatWithdrawsTheOffer) {
     }
 }
 
+TEST_F(Races, APlayerWhoLeavesBeforeTheCountdownEndsLetsTheRacersGoAtOnce) {
+    ASSERT_TRUE(Arrives(*view, 2, "SendRaceRequest", 1, 2));
+    races.challenge->AcceptRaceRequest();
+    Run(0.5f);
+    ASSERT_TRUE(Held());
+    Leaves(3);
+    EXPECT_FALSE(Held());
+    Run(6);
+    EXPECT_FALSE(races.challenge->yariObjeler->ActiveSelf());
+    EXPECT_FALSE(TakeLog("Oyuncu spawn edildi"));
+    EXPECT_TRUE(races.challenge->raceFinished);
+}
+
 TEST_F(Races, TheReadyUpListDropsWhoLeavesAndCountsDownOnce) {
     OnlineRace2& grid = *races.readyUp;
     NetworkView& gridView = *grid.Owner().Get<NetworkView>();

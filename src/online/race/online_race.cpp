@@ -129,16 +129,15 @@ void OnlineRace::StartRace(int player1ActorNumber, int player2ActorNumber) {
     raceSenderId = Local() == player1ActorNumber ? player2ActorNumber : player1ActorNumber;
     player1Finished = player2Finished = false;
     waitingForOffer = nullptr;  // the start holds the car from here
-    StartRoutine(SpawnPlayersAndStartCountdown(player1ActorNumber, player2ActorNumber));
+    starting = StartRoutine(SpawnPlayersAndStartCountdown(player1ActorNumber, player2ActorNumber));
 }
 
 void OnlineRace::iptalButons(bool geriCek) { ShowWithdraw(geriCek); }
 
 Routine OnlineRace::SpawnPlayersAndStartCountdown(int first, int second) {
     Send("iptalButons", false);
-    const Ref<Object> vehicle =
-        sceneManager->activePlayerVehicle ? &sceneManager->activePlayerVehicle->Owner() : nullptr;
-    if (vehicle) HoldVehicle(*vehicle, true);
+    heldAtStart = sceneManager->activePlayerVehicle ? &sceneManager->activePlayerVehicle->Owner() : nullptr;
+    if (heldAtStart) HoldVehicle(*heldAtStart, true);
     co_await Seconds{1.5f};
     SpawnPlayer();
     co_await NextFrame{};
@@ -152,7 +151,19 @@ Routine OnlineRace::SpawnPlayersAndStartCountdown(int first, int second) {
     countdownText->SetText("");
     LogInfo("Yarış başladı!");
     if (kabulButon) kabulButon->SetActive(false);
-    if (vehicle) HoldVehicle(*vehicle, false);  // also lets go of an offerer's frozen car
+    LetGoAtStart();
+}
+
+void OnlineRace::LetGoAtStart() {
+    if (heldAtStart) HoldVehicle(*heldAtStart, false);  // also lets go of an offerer's frozen car
+    heldAtStart = nullptr;
+}
+
+void OnlineRace::CallOffStart() {
+    if (!starting.Running()) return;
+    starting.Stop();
+    countdownText->SetText("");
+    LetGoAtStart();
 }
 
 void OnlineRace::SpawnPlayer() {

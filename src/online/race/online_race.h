@@ -110,6 +110,9 @@ private:
     /// Gives the row the picture of the car that its player drives; false when that car is not here.
     bool ShowCarPicture(int actorNumber, Object& row) const;
     Routine SpawnPlayersAndStartCountdown(int first, int second);
+    /// Ends the start routine of a race that has ended before its countdown did, and lets the car go.
+    void CallOffStart();
+    void LetGoAtStart();
     void SpawnPlayer();
     void Settle(int winnerId, int loserId);
     void EndRace();
@@ -119,6 +122,8 @@ private:
 
     Ref<NetworkView> view;
     Match match;
+    Task starting;                   ///< the start routine of this client's race
+    Ref<Object> heldAtStart;         ///< the car that it holds until the countdown ends
     std::vector<int> listedActors;   ///< the players of the dropdown's options, in their order
     Ref<Rigidbody> waitingForOffer;  ///< the car that `kontrolKapa` froze, until the offer ends
 };

@@ -52,6 +52,7 @@ void OnlineRace::Settle(int winnerId, int loserId) {
 
 void OnlineRace::EndRace() {
     raceFinished = true;
+    CallOffStart();
     ShowRaceObjects(false);
     match = {};
     ResetRaceState();
@@ -61,6 +62,7 @@ void OnlineRace::OnRaceFinishedAyrilan(int winnerId, int loserId) {
     if (Local() == winnerId) LogInfo("Player {} yarışı kazandı ve 5555 para kazandı!", winnerId);
     if (Local() == loserId) LogInfo("Player {} yarışı kaybetti ve 5555 para kaybetti!", loserId);
     raceFinished = true;
+    CallOffStart();
     ShowRaceObjects(false);
     if (kabulButon) kabulButon->SetActive(false);
     ShowWithdraw(false);
