@@ -60,7 +60,7 @@ protected:
         from.Click("teklifButton");
     }
     static bool CanChallenge(Playtest& game) {
-        game.Click("yarisButonu");
+        if (game.Widget("teklifButton").is_null()) game.Click("yarisButonu");
         return game.Widget("teklifButton")["enabled"];
     }
     /// Drives through the finish line from a few metres before it, while the others watch.
@@ -194,6 +194,36 @@ TEST_F(RacingInTheOnlineCity, APlayerWhoLeavesWhileAnOfferWaitsLetsTheOfferersCa
     EXPECT_TRUE(target.Widget("AcceptRaceRequest").is_null());
     EXPECT_GT(Throttle(offerer, 1.5f), 1);
     EXPECT_TRUE(CanChallenge(target));
+}
+
+TEST_F(RacingInTheOnlineCity, PlayersWhoArriveDuringAnOfferOrARaceMayChallengeOnceItIsSettled) {
+    Playtest& offerer = Arrive(4);
+    Playtest& target = Arrive(0);
+    AllWait(0.5f);
+    const int start = Money(target);
+    Challenge(offerer, 1);
+    ASSERT_TRUE(AllWaitUntil(
+        target, [&] { return !target.Widget("AcceptRaceRequest").is_null(); }, 2));
+    Playtest& duringOffer = Arrive(31);
+    AllWait(0.5f);
+    EXPECT_FALSE(CanChallenge(duringOffer));
+    EXPECT_TRUE(Shows(duringOffer, "A race is on"));
+
+    target.Click("AcceptRaceRequest");
+    ASSERT_TRUE(AllWaitUntil(
+        offerer, [&] { return Shows(offerer, "YARIŞ BAŞLAMASINA 3"); }, 3));
+    Playtest& duringRace = Arrive(25);
+    ASSERT_TRUE(AllWaitUntil(
+        offerer, [&] { return Shows(offerer, "GAZLAA!"); }, 5));
+    AllWait(1.1f);
+    CrossTheFinish(offerer);
+    ASSERT_TRUE(AllWaitUntil(
+        target, [&] { return Money(target) == start - 250; }, 3));
+    AllWait(0.5f);
+    for (Playtest* late : {&duringOffer, &duringRace}) {
+        EXPECT_TRUE(CanChallenge(*late));
+        EXPECT_FALSE(Shows(*late, "A race is on"));
+    }
 }
 
 TEST_F(RacingInTheOnlineCity, TheReadyUpRaceLinesTheWholeRoomUpOnceAndLetsItGo) {

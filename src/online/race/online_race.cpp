@@ -37,6 +37,8 @@ int OnlineRace::SenderActor() const {
 void OnlineRace::Update() { UpdateButtons(); }
 
 void OnlineRace::UpdateButtons() {
+    // Tells why the offer is not open, to players who came in during a race as well.
+    if (YarisVar) YarisVar->SetActive(!raceFinished);
     const Ref<Solvar_CarControllerV3> vehicle = sceneManager->activePlayerVehicle;
     if (!vehicle) return;
     if (teklifButton) teklifButton->interactable = raceFinished && vehicle->speed < 1;
@@ -181,7 +183,6 @@ void OnlineRace::SpawnPlayer() {
 void OnlineRace::isRacerequests(bool geriCek, bool) {
     raceFinished = geriCek;
     isRaceRequestActive = !geriCek;
-    if (YarisVar) YarisVar->SetActive(!geriCek);
 }
 
 void OnlineRace::TeklifAt(bool geriCek) {

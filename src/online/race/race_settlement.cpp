@@ -51,7 +51,8 @@ void OnlineRace::Settle(int winnerId, int loserId) {
 }
 
 void OnlineRace::EndRace() {
-    raceFinished = true;
+    // To everyone: a player who came in during the race follows none, and learns from this that it is over.
+    Send("SetRaceFinished", true);
     CallOffStart();
     ShowRaceObjects(false);
     match = {};
