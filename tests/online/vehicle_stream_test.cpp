@@ -29,8 +29,12 @@ TEST_F(VehicleStream, EachKindSendsItsBlockAndTheReplicaKeepsIt) {
     const Case cases[] = {
         {4, 25, [](Object& car) { car.Get<Solvar_CarControllerV3>()->throttleInput = 0.75f; },
          [](const Solvar_NimbraNetwork& copy) { return copy.gasInput == 0.75f; }},
-        {25, 20, [](Object& car) { car.GetInChildren<BikeControl>()->Wheelie = 12; },
-         [](const Solvar_NimbraNetwork& copy) { return copy.clutchInput == 12; }},
+        {25, 20,
+         [](Object& car) {
+             car.GetInChildren<BikeControl>()->Wheelie = 12;
+             car.Get<Solvar_CarControllerV3>()->lowBeamHeadLightsOn = true;
+         },
+         [](const Solvar_NimbraNetwork& copy) { return copy.clutchInput == 12 && copy.lowBeamHeadLightsOn; }},
         {18, 11,  // its lamps follow in a record of their own
          [](Object& car) {
              car.Get<CarModificationSync>()->gorevId = 1;
