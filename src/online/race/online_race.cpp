@@ -186,10 +186,7 @@ void OnlineRace::isRacerequests(bool geriCek, bool) {
 }
 
 void OnlineRace::TeklifAt(bool geriCek) {
-    const auto& players = The<Rooms>().PlayerList();
-    const int chosen = playerDropdown ? playerDropdown->Value() : -1;
-    if (chosen >= 0 && chosen < std::ssize(players) && players[chosen].actorNumber == Local()) return;
-    isRaceRequestActive = geriCek;
+    if (ChosenActor() != Local()) isRaceRequestActive = geriCek;
 }
 
 void OnlineRace::TeklifGeriCek(bool geriCek) {
