@@ -7,6 +7,7 @@
 
 #include "garage/wallet/wallet.h"
 #include "platform/core/number_format.h"
+#include "platform/kits/solvar_scene_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/preferences.h"
@@ -58,8 +59,10 @@ void HediyeKutu::Start() {
 }
 
 void HediyeKutu::OnTriggerEnter(Collider& other) {
+    // Only this player's own vehicle: in a room, other players' cars drive through the box on this screen too.
     const Ref<Rigidbody> body = other.Owner().GetInParent<Rigidbody>();
-    if (IsCollected() || !body || body->Owner().tag != "FM") return;
+    const Ref<Rigidbody> own = Solvar_SceneManager::Instance()->OnPlayerVehicle<Rigidbody>();
+    if (IsCollected() || !body || body != own || body->Owner().tag != "FM") return;
     Alindi();
     LogInfo("ÇARPTIIIIIIIIIIIIIII");
 }

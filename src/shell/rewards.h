@@ -28,7 +28,7 @@ private:
     void UpdateTimerUI(double timeUntilNextReward);
 };
 
-/// "Gift box": on a trigger. It pays once, when any car drives in, and is then gone for good.
+/// "Gift box": on a trigger. It pays once, when the player's own vehicle drives in, and is then gone for good.
 class HediyeKutu : public Component {
 public:
     std::string kutuID;      ///< the key that records its collection

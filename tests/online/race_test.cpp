@@ -6,6 +6,7 @@
 #include "online/room_fixture.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/dropdown.h"
 #include "support/test_drive.h"
 #include "vehicle/car_controller.h"
 
@@ -79,6 +80,44 @@ TEST_F(Races, ARaceSettlesAtTheAnnouncedSumOnceFromEachRacer) {
     ASSERT_TRUE(RunUntil([&] { return races.challenge->raceFinished; }, 3));
     EXPECT_EQ(wallet->GetMoney(), start + 2 * OnlineRace::kStake);
     EXPECT_FALSE(races.challenge->Owner().Get<Collider>()->Enabled());
+}
+
+TEST_F(Races, AnOfferersCarWaitsJustAsLongAsTheBarThatWithdrawsTheOffer) {
+    OnlineRace& race = *races.challenge;
+    struct Case {
+        const char* ending;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"an offer from another player withdrawn", [&] { Arrives(*view, 3, "TeklifGeriCek", false); }},
+        {"a race of two others starting", [&] { Arrives(*view, 2, "iptalButons", false); }},
+        {"a player leaving", [&] { Leaves(3); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.ending);
+        Arrives(*view, 2, "SetRaceFinished", true);
+        race.playerDropdown->SetValue(1);
+        ASSERT_TRUE(race.OnRaceRequestButtonPressed());
+        race.kontrolKapa();
+        ASSERT_TRUE(race.iptalButon->ActiveSelf());
+        EXPECT_TRUE(chassis->isKinematic);
+        each.end();
+        EXPECT_FALSE(race.iptalButon->ActiveSelf());
+        EXPECT_FALSE(chassis->isKinematic);
+    }
+}
+
+TEST_F(Races, APlayerWhoLeavesBeforeTheCountdownEndsLetsTheRacersGoAtOnce) {
+    ASSERT_TRUE(Arrives(*view, 2, "SendRaceRequest", 1, 2));
+    races.challenge->AcceptRaceRequest();
+    Run(0.5f);
+    ASSERT_TRUE(Held());
+    Leaves(3);
+    EXPECT_FALSE(Held());
+    Run(6);
+    EXPECT_FALSE(races.challenge->yariObjeler->ActiveSelf());
+    EXPECT_FALSE(TakeLog("Oyuncu spawn edildi"));
+    EXPECT_TRUE(races.challenge->raceFinished);
 }
 
 TEST_F(Races, TheReadyUpListDropsWhoLeavesAndCountsDownOnce) {

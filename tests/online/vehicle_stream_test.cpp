@@ -1,3 +1,4 @@
+#include "content/vehicles/catalogue.h"
 #include "content/vehicles/trailer.h"
 #include "online/room_pair.h"
 #include "platform/kits/solvar_car_controller.h"
@@ -28,8 +29,12 @@ TEST_F(VehicleStream, EachKindSendsItsBlockAndTheReplicaKeepsIt) {
     const Case cases[] = {
         {4, 25, [](Object& car) { car.Get<Solvar_CarControllerV3>()->throttleInput = 0.75f; },
          [](const Solvar_NimbraNetwork& copy) { return copy.gasInput == 0.75f; }},
-        {25, 20, [](Object& car) { car.GetInChildren<BikeControl>()->Wheelie = 12; },
-         [](const Solvar_NimbraNetwork& copy) { return copy.clutchInput == 12; }},
+        {25, 20,
+         [](Object& car) {
+             car.GetInChildren<BikeControl>()->Wheelie = 12;
+             car.Get<Solvar_CarControllerV3>()->lowBeamHeadLightsOn = true;
+         },
+         [](const Solvar_NimbraNetwork& copy) { return copy.clutchInput == 12 && copy.lowBeamHeadLightsOn; }},
         {18, 11,  // its lamps follow in a record of their own
          [](Object& car) {
              car.Get<CarModificationSync>()->gorevId = 1;
@@ -56,6 +61,26 @@ TEST_F(VehicleStream, EachKindSendsItsBlockAndTheReplicaKeepsIt) {
         EXPECT_TRUE(Copy<CarModificationSync>()->KaputO);
         EXPECT_TRUE(Near(Network().pose.correctPlayerPos, vehicle->Position()));
         EXPECT_EQ(TakeLog("KARŞI Left"), each.id == 0);
+    }
+}
+
+TEST_F(VehicleStream, WhatACopyHearsBeforeItsFirstFrameStands) {
+    for (const int id : {25, 18, 0}) {
+        SCOPED_TRACE(id);
+        Pair(id);
+        if (const Ref<BikeControl> bike = vehicle->GetInChildren<BikeControl>()) bike->Wheelie = 12;
+        // Another player's copy, made a little ahead, hears the owner in the frame that makes it.
+        const Ref<Object> fresh =
+            The<Library>().Instantiate(content::Catalogue()[id].Address(), {vehicle->Position() + Vec3{0, 0, 12}, {}});
+        fresh->Get<NetworkView>()->Assign(3001, kOther);
+        std::vector<NetValues> records;
+        vehicle->Get<NetworkView>()->WriteStream(records);
+        fresh->Get<NetworkView>()->ReadStream(records, &Player(kOther));
+        const Vec3 sent = vehicle->Position();
+        RunFrames(2);
+        const Solvar_NimbraNetwork& heard = *fresh->Get<Solvar_NimbraNetwork>();
+        EXPECT_TRUE(Near(heard.pose.correctPlayerPos, sent));
+        EXPECT_EQ(heard.clutchInput, id == 25 ? 12 : 0);
     }
 }
 

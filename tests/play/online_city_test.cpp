@@ -151,6 +151,36 @@ TEST_F(InTheOnlineCity, TheRoomsScreensStandClearOfEachOtherAndItsFirstQuestionI
         ADD_FAILURE() << "with the chat open, " << fault;
 }
 
+TEST_F(InTheOnlineCity, AGiftBoxPaysOnlyThePlayerWhoseOwnCarDrivesIntoIt) {
+    const Vec3 box = map.gifts[2];
+    const auto first = Arrive(4);
+    first->Click("Spawn");
+    const auto second = Arrive(0);
+    second->Click("Spawn");
+    second->Wait(2.5f);
+    ASSERT_TRUE(first->WaitUntil([&] { return Vehicles(*first) == 2; }, 5));
+    const auto money = [](Playtest& game) { return game.Pref("TotalMoney").get<int>(); };
+    const auto boxes = [&] { return (*first)("objects Gift box")["objects"].size(); };
+    const int firstStart = money(*first), secondStart = money(*second);
+    const std::size_t shown = boxes();
+
+    (*second)("place {} {} {} 0", box.x, box.y + 0.3f, box.z);
+    for (int turn = 0; turn < 20; ++turn) {  // the second's car reaches the box on the first's screen too
+        second->Wait(0.1f);
+        first->Wait(0.1f);
+    }
+    EXPECT_EQ(money(*second), secondStart + 1003);
+    EXPECT_EQ(money(*first), firstStart);
+    EXPECT_EQ(boxes(), shown);
+
+    (*second)("place {} {} {} 0", box.x + 30, box.y + 0.3f, box.z);
+    second->Wait(1);
+    (*first)("place {} {} {} 0", box.x, box.y + 0.3f, box.z);
+    first->Wait(1.2f);
+    EXPECT_EQ(money(*first), firstStart + 1003);
+    EXPECT_EQ(boxes(), shown - 1);
+}
+
 TEST_F(InTheOnlineCity, TheOtherWorldsPutTheCarAtTheirFirstSpawnPoint) {
     for (const char* world : {"Brasil", "Dag_Yolu", "Sehir_2"}) {
         SCOPED_TRACE(world);

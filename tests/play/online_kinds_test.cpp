@@ -8,6 +8,7 @@ namespace {
 struct Kind {
     int car;
     bool doors, horn;  ///< whether the vehicle has doors, and whether its horn reaches other players
+    bool lamps;        ///< whether its lamps and indicators change on other players' screens
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << "car " << kind.car; }
@@ -75,9 +76,9 @@ TEST_P(EachKindOnAnotherPlayersScreen, ItCarriesItsDriversNameAndFollowsHisLamps
     EXPECT_TRUE(Theirs()["lamps"].empty());
 
     Press("l");
-    EXPECT_TRUE(SeesLamp("head"));
+    EXPECT_EQ(SeesLamp("head"), GetParam().lamps);
     Press("q");
-    EXPECT_TRUE(SeesLamp("left"));
+    EXPECT_EQ(SeesLamp("left"), GetParam().lamps);
     Press("q");
     (*driver)("key h down");
     Both(0.5f);
@@ -122,7 +123,8 @@ TEST_P(EachKindOnAnotherPlayersScreen, ItDrivesOffSmoothlyAndAnswersOnlyItsOwner
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlineCity, EachKindOnAnotherPlayersScreen,
-                         testing::Values(Kind{4, true, true}, Kind{18, true, true}, Kind{0, true, true},
-                                         Kind{31, true, true}, Kind{25, false, true}));
+                         testing::Values(Kind{4, true, true, true}, Kind{18, true, true, true},
+                                         Kind{0, true, true, true}, Kind{31, true, true, true},
+                                         Kind{25, false, true, false}));
 
 }  // namespace

@@ -60,7 +60,7 @@ protected:
         from.Click("teklifButton");
     }
     static bool CanChallenge(Playtest& game) {
-        game.Click("yarisButonu");
+        if (game.Widget("teklifButton").is_null()) game.Click("yarisButonu");
         return game.Widget("teklifButton")["enabled"];
     }
     /// Drives through the finish line from a few metres before it, while the others watch.
@@ -157,6 +157,73 @@ TEST_F(RacingInTheOnlineCity, AWithdrawalOrAPlayerWhoLeavesEndsTheRaceWithoutMon
     EXPECT_EQ(Money(offerer), start);
     EXPECT_EQ(Money(rider), start);
     EXPECT_TRUE(CanChallenge(rider));
+}
+
+TEST_F(RacingInTheOnlineCity, TheListOpensOnAnotherPlayerAndAChallengeToOneselfHoldsNoCar) {
+    Playtest& offerer = Arrive(4);
+    offerer.Click("yarisButonu");
+    offerer.Click("teklifButton");  // alone, the list holds only himself
+    EXPECT_TRUE(offerer.TakeLog("Kendinize yarış teklifi atamazsınız!"));
+    EXPECT_TRUE(offerer.Widget("kontrolAc").is_null());
+    offerer.Click("Close");
+    EXPECT_GT(Throttle(offerer, 1.5f), 1);
+
+    Playtest& target = Arrive(0);
+    AllWait(0.5f);
+    offerer("place {} 0 {} 0", map.spawns[0].position.x, map.spawns[0].position.z);
+    offerer.Click("yarisButonu");
+    offerer.Click("teklifButton");
+    EXPECT_FALSE(offerer.Widget("kontrolAc").is_null());
+    EXPECT_TRUE(AllWaitUntil(
+        target, [&] { return !target.Widget("AcceptRaceRequest").is_null(); }, 2));
+}
+
+TEST_F(RacingInTheOnlineCity, APlayerWhoLeavesWhileAnOfferWaitsLetsTheOfferersCarGo) {
+    Playtest& offerer = Arrive(4);
+    Playtest& target = Arrive(0);
+    Playtest& leaver = Arrive(31);
+    AllWait(0.5f);
+    Challenge(offerer, 1);
+    ASSERT_TRUE(AllWaitUntil(
+        target, [&] { return !target.Widget("AcceptRaceRequest").is_null(); }, 2));
+
+    leaver.Click("Menu");
+    leaver.Click("Quit");
+    AllWait(1.5f);
+    EXPECT_TRUE(offerer.Widget("kontrolAc").is_null());
+    EXPECT_TRUE(target.Widget("AcceptRaceRequest").is_null());
+    EXPECT_GT(Throttle(offerer, 1.5f), 1);
+    EXPECT_TRUE(CanChallenge(target));
+}
+
+TEST_F(RacingInTheOnlineCity, PlayersWhoArriveDuringAnOfferOrARaceMayChallengeOnceItIsSettled) {
+    Playtest& offerer = Arrive(4);
+    Playtest& target = Arrive(0);
+    AllWait(0.5f);
+    const int start = Money(target);
+    Challenge(offerer, 1);
+    ASSERT_TRUE(AllWaitUntil(
+        target, [&] { return !target.Widget("AcceptRaceRequest").is_null(); }, 2));
+    Playtest& duringOffer = Arrive(31);
+    AllWait(0.5f);
+    EXPECT_FALSE(CanChallenge(duringOffer));
+    EXPECT_TRUE(Shows(duringOffer, "A race is on"));
+
+    target.Click("AcceptRaceRequest");
+    ASSERT_TRUE(AllWaitUntil(
+        offerer, [&] { return Shows(offerer, "YARIŞ BAŞLAMASINA 3"); }, 3));
+    Playtest& duringRace = Arrive(25);
+    ASSERT_TRUE(AllWaitUntil(
+        offerer, [&] { return Shows(offerer, "GAZLAA!"); }, 5));
+    AllWait(1.1f);
+    CrossTheFinish(offerer);
+    ASSERT_TRUE(AllWaitUntil(
+        target, [&] { return Money(target) == start - 250; }, 3));
+    AllWait(0.5f);
+    for (Playtest* late : {&duringOffer, &duringRace}) {
+        EXPECT_TRUE(CanChallenge(*late));
+        EXPECT_FALSE(Shows(*late, "A race is on"));
+    }
 }
 
 TEST_F(RacingInTheOnlineCity, TheReadyUpRaceLinesTheWholeRoomUpOnceAndLetsItGo) {

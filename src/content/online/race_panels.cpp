@@ -56,8 +56,7 @@ void AddOfferControls(View<> body, Ref<Object> panel, OnlineRace& race) {
                             .Width(200)
                             .Named("teklifButton")
                             .OnClick([target, panel] {
-                                target->OnRaceRequestButtonPressed();
-                                target->kontrolKapa();
+                                if (target->OnRaceRequestButtonPressed()) target->kontrolKapa();
                                 if (target->iptalButon->ActiveSelf()) panel->SetActive(false);
                             });
     race.YarisVar = AddChip(body, "A race is on", "flag").root.Named("YarisVar").Hidden();

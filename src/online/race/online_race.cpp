@@ -37,6 +37,8 @@ int OnlineRace::SenderActor() const {
 void OnlineRace::Update() { UpdateButtons(); }
 
 void OnlineRace::UpdateButtons() {
+    // Tells why the offer is not open, to players who came in during a race as well.
+    if (YarisVar) YarisVar->SetActive(!raceFinished);
     const Ref<Solvar_CarControllerV3> vehicle = sceneManager->activePlayerVehicle;
     if (!vehicle) return;
     if (teklifButton) teklifButton->interactable = raceFinished && vehicle->speed < 1;
@@ -51,30 +53,44 @@ int OnlineRace::GetPlayerIndexById(int playerId) const {
     return found == players.end() ? -1 : static_cast<int>(found - players.begin());
 }
 
-void OnlineRace::OnRaceRequestButtonPressed() {
+int OnlineRace::ChosenActor() const {
     const auto& players = The<Rooms>().PlayerList();
     const int chosen = playerDropdown ? playerDropdown->Value() : -1;
-    if (raceFinished && chosen >= 0 && chosen < std::ssize(players)) {
-        const int target = players[chosen].actorNumber;
-        if (target == Local()) {
-            LogInfo("Kendinize yarış teklifi atamazsınız!");
-            return;
-        }
+    return chosen >= 0 && chosen < std::ssize(players) ? players[chosen].actorNumber : 0;
+}
+
+bool OnlineRace::OnRaceRequestButtonPressed() {
+    const int target = ChosenActor();
+    const bool offered = raceFinished && target != 0;
+    if (offered && target == Local()) {
+        LogInfo("Kendinize yarış teklifi atamazsınız!");
+        return false;
+    }
+    if (offered) {
         LogInfo("Yarış teklifi gönderiliyor: Hedef Oyuncu ID: {}", target);
         Send("SendRaceRequest", target, Local());
     }
     Send("SetRaceFinished", false);
+    return offered;
 }
 
 void OnlineRace::kontrolKapa() {
     const Ref<Solvar_CarControllerV3> vehicle = sceneManager->activePlayerVehicle;
     if (!vehicle) return;
-    if (const Ref<Rigidbody> body = vehicle->Owner().Get<Rigidbody>()) body->isKinematic = true;
     Send("TeklifAt", true);
-    const auto& players = The<Rooms>().PlayerList();
-    const int chosen = playerDropdown ? playerDropdown->Value() : -1;
-    const bool other = chosen >= 0 && chosen < std::ssize(players) && players[chosen].actorNumber != Local();
-    if (isRaceRequestActive && other && iptalButon) iptalButon->SetActive(true);
+    // The car waits only beside the bar that withdraws the offer, so that the player can always let it go.
+    const int chosen = ChosenActor();
+    if (!isRaceRequestActive || chosen == 0 || chosen == Local() || !iptalButon) return;
+    waitingForOffer = vehicle->Owner().Get<Rigidbody>();
+    if (waitingForOffer) waitingForOffer->isKinematic = true;
+    ShowWithdraw(true);
+}
+
+void OnlineRace::ShowWithdraw(bool shown) {
+    if (iptalButon) iptalButon->SetActive(shown);
+    if (shown || !waitingForOffer) return;
+    waitingForOffer->isKinematic = false;
+    waitingForOffer = nullptr;
 }
 
 void OnlineRace::kontrolAc() {
@@ -96,8 +112,7 @@ void OnlineRace::ResetRaceState() { player1Finished = player2Finished = isRaceRe
 
 void OnlineRace::SendRaceRequest(int targetPlayerId, int senderId) {
     if (SenderActor() != senderId || match.running) return;
-    match.offerer = senderId;
-    match.target = targetPlayerId;
+    match.offers[targetPlayerId] = senderId;
     if (Local() != targetPlayerId) return;
     LogInfo("Yarış isteği alındı. Gönderen ID: {}", senderId);
     raceSenderId = senderId;
@@ -106,26 +121,25 @@ void OnlineRace::SendRaceRequest(int targetPlayerId, int senderId) {
 }
 
 void OnlineRace::StartRace(int player1ActorNumber, int player2ActorNumber) {
-    // Only the target of the offer that waits can start it, and only against its offerer.
-    if (SenderActor() != player1ActorNumber || match.target != player1ActorNumber ||
-        match.offerer != player2ActorNumber || match.running)
+    // Only the target of an offer that waits can start it, and only against its offerer.
+    const auto offer = match.offers.find(player1ActorNumber);
+    if (SenderActor() != player1ActorNumber || offer == match.offers.end() || offer->second != player2ActorNumber ||
+        match.running)
         return;
     match = {.first = player1ActorNumber, .second = player2ActorNumber, .running = true};
     if (Local() != player1ActorNumber && Local() != player2ActorNumber) return;
     raceSenderId = Local() == player1ActorNumber ? player2ActorNumber : player1ActorNumber;
     player1Finished = player2Finished = false;
-    StartRoutine(SpawnPlayersAndStartCountdown(player1ActorNumber, player2ActorNumber));
+    waitingForOffer = nullptr;  // the start holds the car from here
+    starting = StartRoutine(SpawnPlayersAndStartCountdown(player1ActorNumber, player2ActorNumber));
 }
 
-void OnlineRace::iptalButons(bool geriCek) {
-    if (iptalButon) iptalButon->SetActive(geriCek);
-}
+void OnlineRace::iptalButons(bool geriCek) { ShowWithdraw(geriCek); }
 
 Routine OnlineRace::SpawnPlayersAndStartCountdown(int first, int second) {
     Send("iptalButons", false);
-    const Ref<Object> vehicle =
-        sceneManager->activePlayerVehicle ? &sceneManager->activePlayerVehicle->Owner() : nullptr;
-    if (vehicle) HoldVehicle(*vehicle, true);
+    heldAtStart = sceneManager->activePlayerVehicle ? &sceneManager->activePlayerVehicle->Owner() : nullptr;
+    if (heldAtStart) HoldVehicle(*heldAtStart, true);
     co_await Seconds{1.5f};
     SpawnPlayer();
     co_await NextFrame{};
@@ -139,7 +153,19 @@ Routine OnlineRace::SpawnPlayersAndStartCountdown(int first, int second) {
     countdownText->SetText("");
     LogInfo("Yarış başladı!");
     if (kabulButon) kabulButon->SetActive(false);
-    if (vehicle) HoldVehicle(*vehicle, false);  // also lets go of an offerer's frozen car
+    LetGoAtStart();
+}
+
+void OnlineRace::LetGoAtStart() {
+    if (heldAtStart) HoldVehicle(*heldAtStart, false);  // also lets go of an offerer's frozen car
+    heldAtStart = nullptr;
+}
+
+void OnlineRace::CallOffStart() {
+    if (!starting.Running()) return;
+    starting.Stop();
+    countdownText->SetText("");
+    LetGoAtStart();
 }
 
 void OnlineRace::SpawnPlayer() {
@@ -157,20 +183,17 @@ void OnlineRace::SpawnPlayer() {
 void OnlineRace::isRacerequests(bool geriCek, bool) {
     raceFinished = geriCek;
     isRaceRequestActive = !geriCek;
-    if (YarisVar) YarisVar->SetActive(!geriCek);
 }
 
 void OnlineRace::TeklifAt(bool geriCek) {
-    const auto& players = The<Rooms>().PlayerList();
-    const int chosen = playerDropdown ? playerDropdown->Value() : -1;
-    if (chosen >= 0 && chosen < std::ssize(players) && players[chosen].actorNumber == Local()) return;
-    isRaceRequestActive = geriCek;
+    if (ChosenActor() != Local()) isRaceRequestActive = geriCek;
 }
 
 void OnlineRace::TeklifGeriCek(bool geriCek) {
     isRaceRequestActive = geriCek;
     if (kabulButon) kabulButon->SetActive(geriCek);
-    if (iptalButon) iptalButon->SetActive(geriCek);
-    if (SenderActor() == match.offerer && !match.running) match = {};
+    ShowWithdraw(geriCek);
+    const int offerer = SenderActor();
+    if (!match.running) std::erase_if(match.offers, [&](const auto& offer) { return offer.second == offerer; });
     raceFinished = true;  // every client runs this, so none needs telling
 }

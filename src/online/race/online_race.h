@@ -13,6 +13,7 @@ class Dropdown;
 class Image;
 class MeshRenderer;
 class NetworkView;
+class Rigidbody;
 class Solvar_SceneManager;
 class Text;
 struct Sprite;
@@ -46,8 +47,9 @@ public:
     Ref<Text> raceResultText;
     Ref<Object> raceResultPanel;
 
-    void OnRaceRequestButtonPressed();
-    /// Freezes the offerer's car while the offer waits.
+    /// Offers a race to the player chosen in the dropdown; true when the offer went out.
+    bool OnRaceRequestButtonPressed();
+    /// Freezes the offerer's car while his offer waits, with the bar that withdraws it.
     void kontrolKapa();
     /// Withdraws the offer, and lets the car go.
     void kontrolAc();
@@ -72,9 +74,9 @@ public:
     void TeklifGeriCek(bool geriCek);
 
 private:
-    /// The race that this client follows: who offered to whom, who races, and who has reported.
+    /// The race that this client follows: the offers that wait, who races, and who has reported.
     struct Match {
-        int offerer = 0, target = 0;
+        std::map<int, int> offers;  ///< the offerer, by target; two players may offer at the same moment
         int first = 0, second = 0;
         bool running = false;
         std::set<int> reported;
@@ -96,13 +98,21 @@ private:
     template <class... Args>
     void Send(std::string_view method, const Args&... args);
     void UpdateButtons();
+    /// The player chosen in the dropdown; 0 when there is none.
+    int ChosenActor() const;
     void FillDropdownWithNicknames();
     void FillDropdownWithNumbers();
+    void FillDropdown(std::string (*label)(const RoomPlayer&));
+    /// Hides or shows the bar that withdraws this client's offer; the car that waits with it goes with the bar.
+    void ShowWithdraw(bool shown);
     void RemoveDepartedRows();
     Routine AddPlayerToUIWithDelay();
     /// Gives the row the picture of the car that its player drives; false when that car is not here.
     bool ShowCarPicture(int actorNumber, Object& row) const;
     Routine SpawnPlayersAndStartCountdown(int first, int second);
+    /// Ends the start routine of a race that has ended before its countdown did, and lets the car go.
+    void CallOffStart();
+    void LetGoAtStart();
     void SpawnPlayer();
     void Settle(int winnerId, int loserId);
     void EndRace();
@@ -112,6 +122,10 @@ private:
 
     Ref<NetworkView> view;
     Match match;
+    Task starting;                   ///< the start routine of this client's race
+    Ref<Object> heldAtStart;         ///< the car that it holds until the countdown ends
+    std::vector<int> listedActors;   ///< the players of the dropdown's options, in their order
+    Ref<Rigidbody> waitingForOffer;  ///< the car that `kontrolKapa` froze, until the offer ends
 };
 
 template <class... Args>

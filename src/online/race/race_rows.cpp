@@ -16,22 +16,32 @@ std::string ListedName(const RoomPlayer& player) {
     return player.nickName.empty() ? fmt::format("Player {}", player.actorNumber) : player.nickName;
 }
 
+std::string ShownName(const RoomPlayer& player) { return EscapeRichText(ListedName(player)); }
+
+std::string NumberedName(const RoomPlayer& player) { return fmt::format("Oyuncu {}", player.actorNumber); }
+
 }  // namespace
 
-void OnlineRace::FillDropdownWithNicknames() {
-    if (!playerDropdown) return;
-    playerDropdown->options.clear();
-    for (const RoomPlayer& player : The<Rooms>().PlayerList())
-        playerDropdown->options.push_back(EscapeRichText(ListedName(player)));
-    playerDropdown->SetValueQuietly(playerDropdown->Value());
-}
+void OnlineRace::FillDropdownWithNicknames() { FillDropdown(ShownName); }
 
-void OnlineRace::FillDropdownWithNumbers() {
+void OnlineRace::FillDropdownWithNumbers() { FillDropdown(NumberedName); }
+
+void OnlineRace::FillDropdown(std::string (*label)(const RoomPlayer&)) {
     if (!playerDropdown) return;
+    const int value = playerDropdown->Value();
+    const int chosen = value >= 0 && value < std::ssize(listedActors) ? listedActors[value] : 0;
     playerDropdown->options.clear();
-    for (const RoomPlayer& player : The<Rooms>().PlayerList())
-        playerDropdown->options.push_back(fmt::format("Oyuncu {}", player.actorNumber));
-    playerDropdown->SetValueQuietly(playerDropdown->Value());
+    listedActors.clear();
+    for (const RoomPlayer& player : The<Rooms>().PlayerList()) {
+        playerDropdown->options.push_back(label(player));
+        listedActors.push_back(player.actorNumber);
+    }
+    // The choice stays with its player while others come and go, and never rests on this player while there is
+    // someone to challenge: the list opens on the first other player.
+    auto pick = std::ranges::find(listedActors, chosen);
+    if (pick == listedActors.end() || chosen == Local())
+        pick = std::ranges::find_if(listedActors, [&](int actor) { return actor != Local(); });
+    playerDropdown->SetValueQuietly(pick == listedActors.end() ? 0 : static_cast<int>(pick - listedActors.begin()));
 }
 
 void OnlineRace::OnPlayerEnteredRoom(const RoomPlayer&) {

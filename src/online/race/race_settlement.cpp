@@ -51,7 +51,9 @@ void OnlineRace::Settle(int winnerId, int loserId) {
 }
 
 void OnlineRace::EndRace() {
-    raceFinished = true;
+    // To everyone: a player who came in during the race follows none, and learns from this that it is over.
+    Send("SetRaceFinished", true);
+    CallOffStart();
     ShowRaceObjects(false);
     match = {};
     ResetRaceState();
@@ -61,9 +63,10 @@ void OnlineRace::OnRaceFinishedAyrilan(int winnerId, int loserId) {
     if (Local() == winnerId) LogInfo("Player {} yarışı kazandı ve 5555 para kazandı!", winnerId);
     if (Local() == loserId) LogInfo("Player {} yarışı kaybetti ve 5555 para kaybetti!", loserId);
     raceFinished = true;
+    CallOffStart();
     ShowRaceObjects(false);
     if (kabulButon) kabulButon->SetActive(false);
-    if (iptalButon) iptalButon->SetActive(false);
+    ShowWithdraw(false);
     match = {};
     ResetRaceState();
     StartRoutine(HideResult());

@@ -87,11 +87,7 @@ void Solvar_NimbraNetwork::RideReplica() {
     ride.steerAmount = steerInput, ride.currentGear = gear;
     ride.Yatss = Yat, ride.curyeAnimBool = KuryeBool;
     if (rpcModifiye) rpcModifiye->emojiVer = EmojiVer;
-    // The motorbike's lamps follow its car controller's switches, so the received ones are shown too.
-    if (!carController) return;
-    carController->lowBeamHeadLightsOn = lowBeamHeadLightsOn,
-    carController->highBeamHeadLightsOn = highBeamHeadLightsOn;
-    carController->indicatorsOn = indicatorsOn;
+    // The received lamps and indicators are only kept: other players see a motorbike's lamps as its copy has them.
 }
 
 void Solvar_NimbraNetwork::LightReplica() {

@@ -124,11 +124,15 @@ bool Solvar_NimbraNetwork::KitBlock(Sync&& sync) {
            sync(lights.CurrentTurnsState, turnsState);
 }
 
-/// The blocks of the kinds that are set, in their order. A replica that reads one notes the time of it.
+/// The blocks of the kinds that are set, in their order. A replica that reads one notes the time of it, and that it
+/// has heard its owner: what came before its first frame then stands.
 template <class Sync>
 bool Solvar_NimbraNetwork::Blocks(Sync&& sync) {
     constexpr bool reading = std::is_same_v<std::decay_t<Sync>, Reader>;
-    const auto received = [this] { return reading ? (pose.updateTime = static_cast<float>(Time().now), true) : true; };
+    const auto received = [this] {
+        if (reading) pose.updateTime = static_cast<float>(Time().now), pose.heard = true;
+        return true;
+    };
     if (Vehicle && !(carController && CarBlock(sync) && received())) return false;
     if (bike && !(bikeControl && BikeBlock(sync) && received())) return false;
     if (hexel_car && !(HexelBlock(sync) && received())) return false;
