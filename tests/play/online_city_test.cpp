@@ -108,6 +108,18 @@ TEST_F(InTheOnlineCity, TheRoomsScreensStandClearOfEachOtherAndItsFirstQuestionI
         ADD_FAILURE() << "with the chat open, " << fault;
 }
 
+TEST_F(InTheOnlineCity, TheTimeScaleKeysLeaveTheRoomsPaceAlone) {
+    const auto game = Arrive(0);
+    game->Click("Spawn");
+    game->Wait(3.5f);
+    for (int press = 0; press < 10; ++press) game->Hold("equals");
+    const Json shown = (*game)("ui");
+    for (const Json& widget : shown["widgets"])
+        EXPECT_EQ(widget["text"].get<std::string>().find("Time scale"), std::string::npos);
+    game->Hold("w", 3);
+    EXPECT_LT(game->PlayerVehicle()["speed"], 11);  // m/s: 8.6 at the room's pace, 16.5 at twice it
+}
+
 TEST_F(InTheOnlineCity, TheOtherWorldsPutTheCarAtTheirFirstSpawnPoint) {
     for (const char* world : {"Brasil", "Dag_Yolu", "Sehir_2"}) {
         SCOPED_TRACE(world);
