@@ -108,6 +108,26 @@ TEST_F(InTheOnlineCity, TheRoomsScreensStandClearOfEachOtherAndItsFirstQuestionI
         ADD_FAILURE() << "with the chat open, " << fault;
 }
 
+TEST_F(InTheOnlineCity, WhileTheDroneFliesOnTheDrivingKeysEveryKindOfVehicleStandsStill) {
+    for (int car : {0, 31, 4, 18, 25}) {
+        SCOPED_TRACE(car);
+        const auto game = Arrive(car);
+        game->Click("Spawn");
+        game->Wait(3.5f);  // until the kit car has its driver
+        const Vec3 parked = Car(*game);
+        game->Click("Drone_AktifEt");
+        const Vec3 start = ToVec3((*game)("camera")["position"]);
+        (*game)("key w down");
+        game->Hold("e", 3);  // and up
+        (*game)("key w up");
+        EXPECT_LT(Distance(Car(*game), parked), 0.2f);
+        EXPECT_GT(ToVec3((*game)("camera")["position"]).y, start.y + 10);
+        game->Click("Drone_Kapat");
+        game->Hold("w", 2);
+        EXPECT_GT(Distance(Car(*game), parked), 2);
+    }
+}
+
 TEST_F(InTheOnlineCity, TheTimeScaleKeysLeaveTheRoomsPaceAlone) {
     const auto game = Arrive(0);
     game->Click("Spawn");

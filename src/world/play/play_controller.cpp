@@ -64,6 +64,12 @@ void PlayController::StartKitCar() {
 
 void PlayController::GateGetOut(const Solvar_CarControllerV3& vehicle) { in_Buton->interactable = vehicle.speed <= 1; }
 
+void PlayController::ShowDrone(bool shown) {
+    if (nimbraNetwork && nimbraNetwork->isVekrin) SetActive(vekrinAktifken, !shown);
+    SetActive({DroneController, drone}, shown);
+    PlaceDrone(shown);
+}
+
 void PlayController::StepOut() {
     const Object& exit = *player->FPS_SPAWN_POS;
     player->FPS_KARAKTER->SetPose({exit.Position(), LookRotation(ProjectOnPlane(exit.Forward(), kUp))});
