@@ -66,7 +66,11 @@ void GameController::ChangeTimeScale(float delta) {
 
 void GameController::RestartScene() {
     const SceneInfo& scene = The<Library>().ActiveScene();
-    scene.index >= 0 ? The<Library>().LoadScene(scene.index) : The<Library>().LoadScene(scene.name);
+    // Through the room service, so that in a room the old car goes for everyone and the other players' come along.
+    if (scene.index >= 0)
+        The<Rooms>().LoadLevel(scene.index);
+    else
+        The<Library>().LoadScene(scene.name);
 }
 
 void GameController::ShowTimeScale(bool shown) {

@@ -6,6 +6,7 @@
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/kits/solvar_settings.h"
 #include "platform/kits/virtual_camera.h"
+#include "platform/net/rooms.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/loading.h"
 #include "platform/ui/button.h"
@@ -107,4 +108,5 @@ void PlayController::SetMobileController(int index) {
 
 void PlayController::SetQuality(int index) { The<Graphics>().SetQualityLevel(index); }
 
-void PlayController::RestartScene() { The<Library>().LoadScene(The<Library>().ActiveScene().index); }
+// Through the room service, so that in a room the old car goes for everyone and the other players' come along.
+void PlayController::RestartScene() { The<Rooms>().LoadLevel(The<Library>().ActiveScene().index); }
