@@ -82,6 +82,31 @@ TEST_F(InTheCity, EveryKindDrivesAndDoesSoAgainAfterARespawnAndARestart) {
     }
 }
 
+TEST_F(InTheCity, TheTimeScaleKeysLastOnlyUntilTheNextScene) {
+    Enter(0);
+    const Pose start{Car(), Euler(0, game->PlayerVehicle()["yaw"].get<float>(), 0)};
+    game->Hold("w", 3);
+    const float normal = game->PlayerVehicle()["speed"];
+    const auto shownScale = [&] {
+        const Json shown = Do("ui");
+        for (const Json& widget : shown["widgets"])
+            if (widget["text"].get<std::string>().starts_with("Time scale")) return widget["text"].get<std::string>();
+        return std::string();
+    };
+    for (int press = 0; press < 10; ++press) game->Hold("equals");
+    EXPECT_EQ(shownScale(), "Time scale: 2");
+    Place(start);
+    game->Hold("w", 3);
+    EXPECT_GT(game->PlayerVehicle()["speed"], normal * 1.5f);
+
+    game->Click("Menu");
+    game->Click("RestartScene");
+    game->Wait(7);
+    EXPECT_EQ(shownScale(), "");
+    game->Hold("w", 3);
+    EXPECT_NEAR(game->PlayerVehicle()["speed"], normal, 1);
+}
+
 TEST_F(InTheCity, TheWalkerWalksRunsAndJumpsWhileTheCarStays) {
     for (int car : {0, 4, 25}) {
         Enter(car);

@@ -181,6 +181,38 @@ TEST_F(InTheOnlineCity, AGiftBoxPaysOnlyThePlayerWhoseOwnCarDrivesIntoIt) {
     EXPECT_EQ(boxes(), shown - 1);
 }
 
+TEST_F(InTheOnlineCity, WhileTheDroneFliesOnTheDrivingKeysEveryKindOfVehicleStandsStill) {
+    for (int car : {0, 31, 4, 18, 25}) {
+        SCOPED_TRACE(car);
+        const auto game = Arrive(car);
+        game->Click("Spawn");
+        game->Wait(3.5f);  // until the kit car has its driver
+        const Vec3 parked = Car(*game);
+        game->Click("Drone_AktifEt");
+        const Vec3 start = ToVec3((*game)("camera")["position"]);
+        (*game)("key w down");
+        game->Hold("e", 3);  // and up
+        (*game)("key w up");
+        EXPECT_LT(Distance(Car(*game), parked), 0.2f);
+        EXPECT_GT(ToVec3((*game)("camera")["position"]).y, start.y + 10);
+        game->Click("Drone_Kapat");
+        game->Hold("w", 2);
+        EXPECT_GT(Distance(Car(*game), parked), 2);
+    }
+}
+
+TEST_F(InTheOnlineCity, TheTimeScaleKeysLeaveTheRoomsPaceAlone) {
+    const auto game = Arrive(0);
+    game->Click("Spawn");
+    game->Wait(3.5f);
+    for (int press = 0; press < 10; ++press) game->Hold("equals");
+    const Json shown = (*game)("ui");
+    for (const Json& widget : shown["widgets"])
+        EXPECT_EQ(widget["text"].get<std::string>().find("Time scale"), std::string::npos);
+    game->Hold("w", 3);
+    EXPECT_LT(game->PlayerVehicle()["speed"], 11);  // m/s: 8.6 at the room's pace, 16.5 at twice it
+}
+
 TEST_F(InTheOnlineCity, TheOtherWorldsPutTheCarAtTheirFirstSpawnPoint) {
     for (const char* world : {"Brasil", "Dag_Yolu", "Sehir_2"}) {
         SCOPED_TRACE(world);

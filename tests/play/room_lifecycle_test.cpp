@@ -145,6 +145,38 @@ TEST_F(RoomLifecycle, APlayerWhoLeavesGoesToTheGarageAndComesBackToTheSameRoomAs
     EXPECT_TRUE(OneOwnCar(*bora));
 }
 
+TEST_F(RoomLifecycle, AfterARestartInTheRoomEachSeesOneCarOfTheOtherInHisOwnParts) {
+    const auto ayla = Player("Ayla", {"0FrontBumperID int 2"}), bora = Player("Bora", {"0FrontBumperID int 1"});
+    Meet(*ayla, *bora);
+    const Vec3 spawn = ToVec3(bora->PlayerVehicle()["position"]);
+    const auto away = [&](const Json& car) { return !car.is_null() && Distance(ToVec3(car["position"]), spawn) > 3; };
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "F3" : "the menu's Restart");
+        bora->Wait(3);  // until the kit car has its driver
+        bora->Hold("w", 3);
+        ASSERT_TRUE(Together(
+            *ayla, *bora, [&] { return away(TheirCar(*ayla)); }, 3));
+        if (byKey) {
+            bora->Hold("f3");
+        } else {
+            bora->Click("Menu");
+            bora->Click("RestartScene");
+        }
+        // He is back at his spawn point in a new car, the only one of his that she sees, and each sees the other's
+        // parts once they have been sent again.
+        const auto settled = [&] {
+            const Json hers = TheirCar(*bora), his = TheirCar(*ayla);
+            return !away(bora->PlayerVehicle()) && Cars(*ayla) == 2 && Cars(*bora) == 2 && !his.is_null() &&
+                   !away(his) && his["parts"]["FrontBumper"] == 1 && !hers.is_null() &&
+                   hers["parts"]["FrontBumper"] == 2;
+        };
+        EXPECT_TRUE(Together(*ayla, *bora, settled, 20))
+            << "Ayla sees " << CarsOf(*ayla) << "\nBora sees " << CarsOf(*bora);
+        EXPECT_TRUE(OneOwnCar(*ayla));
+        EXPECT_TRUE(OneOwnCar(*bora));
+    }
+}
+
 TEST_F(RoomLifecycle, InTheSecondAfterARespawnTheNewCarIsNotYetLeftOrOpened) {
     const auto ayla = Player("Ayla");
     MakeRoom(*ayla, "Meydan");

@@ -2,6 +2,7 @@
 
 #include "online/lobby/lobby_manager.h"
 #include "online/lobby/lobby_panels.h"
+#include "online/sync/modification_sync.h"
 #include "platform/kits/solvar_info_label.h"
 #include "platform/net/rooms.h"
 #include "platform/ui/input_field.h"
@@ -29,6 +30,7 @@ void Solvar_NimbraManager::OnCreatedRoom() {
 }
 
 void Solvar_NimbraManager::OnJoinedRoom() {
+    carsSeen.clear();
     ShowRoom("Joined room");
     Solvar_InfoLabel::ShowInfo("Joined room, You can spawn your vehicle from 'Options' menu");
     if (std::exchange(roomRequested, false)) LoadLevel();
@@ -46,6 +48,10 @@ void Solvar_NimbraManager::OnPlayerEnteredRoom(const RoomPlayer& player) {
     LogInfo("Odaya katınıldı: {}", player.nickName);
     StartRoutine(guncelle());
     UpdatePlayerList();
+}
+
+void Solvar_NimbraManager::OnCarCopyStarted(int owner) {
+    if (!carsSeen.insert(owner).second) StartRoutine(guncelle());
 }
 
 void Solvar_NimbraManager::OnPlayerLeftRoom(const RoomPlayer& player) {

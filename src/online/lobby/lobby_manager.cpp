@@ -35,6 +35,9 @@ void Solvar_NimbraManager::Awake() {
 
 void Solvar_NimbraManager::Start() {
     if (roomNameInput) roomNameInput->onValueChanged.Subscribe(this, &Solvar_NimbraManager::OnRoomNameInputChanged);
+    The<CarCopies>().Started.Subscribe(this, &Solvar_NimbraManager::OnCarCopyStarted);
+    // A scene of its own builds every copy anew, and they have not lost anything by it.
+    The<Library>().SceneLoaded.Subscribe(this, [this](const SceneInfo&) { carsSeen.clear(); });
     SayIf(status, "Ready to connect");
     // A map whose connection ended sends the player to the garage, whose lobby tells him why.
     TellWhy(The<Rooms>().LastDisconnectCause());

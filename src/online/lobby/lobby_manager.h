@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/net/rooms.h"
 #include "platform/prelude.h"
@@ -103,12 +104,15 @@ private:
     void ShowPanels(bool lobby, bool room);
     void UpdateCounters();
     void FindLocalVehicle();
+    /// Re-sends the local car's state for a player whose car has come anew, who may have lost what was sent.
+    void OnCarCopyStarted(int owner);
     Routine baglaniyor();  ///< "connecting": the busy indicator
     Routine guncelle();    ///< "update": re-sends the local car's state for a newcomer
 
     Ref<NetworkView> view;
     /// The lobby asked for the room being joined; a room that a map joins by itself loads nothing.
     bool roomRequested = false;
+    std::set<int> carsSeen;  ///< the players whose cars have started here, since this scene or room began
 };
 
 /// One row of the room list, with its join button.

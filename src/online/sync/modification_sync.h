@@ -181,3 +181,9 @@ private:
                   const std::string& plate);
     void RefitOwnGroups();
 };
+
+/// Makes it known that a copy of another player's car has started here, for whatever keeps this player's own car in
+/// the others' sight.
+struct CarCopies : Service {
+    Event<int> Started;  ///< with the owner's actor number
+};

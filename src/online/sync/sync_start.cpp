@@ -72,6 +72,7 @@ void CarModificationSync::Start() {
     const Ref<NetworkView> view = Owner().Get<NetworkView>();
     if (!view) return LogError("NimbraView is not properly attached to the object!");
     if (view->IsMine()) ShowBestCamera();
+    if (IsReplica(*view)) The<CarCopies>().Started.SafeInvoke(view->OwnerActor());
     Solvar_Suspan_Load();
 }
 

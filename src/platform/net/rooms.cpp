@@ -140,6 +140,7 @@ void Rooms::Destroy(Ref<Object> object) {
     if (shared) {
         client->Send({.kind = MessageKind::Destroy, .viewId = view->ViewId()});
         client->instances.erase(view->ViewId());
+        client->addresses.erase(view->ViewId());
     }
     object->Destroy();
 }
@@ -157,12 +158,16 @@ bool Rooms::CloseConnection(int actorNumber) {
 }
 
 void Rooms::LoadLevel(int buildIndex) {
+    client->NoteCopies();
     client->newsHeld = true;
     The<Library>().LoadScene(buildIndex);
 }
 
 void Rooms::BeginFrame() {
-    if (client->newsHeld && !The<Library>().IsLoadingScene()) client->newsHeld = false;
+    if (client->newsHeld && !The<Library>().IsLoadingScene()) {
+        client->newsHeld = false;
+        client->CarryOver();
+    }
     client->Pump();
     client->Deliver();
 }

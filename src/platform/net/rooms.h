@@ -153,7 +153,8 @@ public:
     /// The master client only: the server drops that player.
     bool CloseConnection(int actorNumber);
     /// Loads a build scene here, holding the room's news back until it is active, so that what others made appears
-    /// in the new scene.
+    /// in the new scene. In a room, what this player made goes for everyone with the old scene, and what the others
+    /// made is built again where it stood.
     void LoadLevel(int buildIndex);
 
     /// Streams of observed views, a second.

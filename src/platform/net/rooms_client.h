@@ -39,6 +39,8 @@ public:
     std::vector<Ref<RoomsCallbacks>> listeners;
     std::vector<Ref<NetworkView>> views;
     std::map<int, Ref<Object>> instances;  ///< by view number, of those made through the service
+    std::map<int, std::string> addresses;  ///< of those instances that other players made
+    std::vector<Message> carried;          ///< the others' instances, to be built again once a loading scene is active
     std::map<int, int> sceneHolders;       ///< scene views that a player has taken over, to that player
     int nextInstance = 1;
     bool newsHeld = false;  ///< until a loading scene is active
@@ -58,6 +60,11 @@ public:
     NetworkView* FindView(int viewId) const;
     /// Builds a template whose view has its number and owner before the creation callbacks run.
     Ref<Object> MakeInstance(const std::string& address, Pose pose, int viewId, int owner);
+    /// Before a scene load in a room: notes where the other players' instances stand.
+    void NoteCopies();
+    /// Once the new scene is active: this player's instances that went with the old one go for everyone, and the
+    /// others' are built again where they stood, so that the room looks the same from the new scene.
+    void CarryOver();
     const RoomPlayer* Player(int actor) const;
     /// Tells every listener, on the game's thread.
     template <class... Parameters, class... Args>

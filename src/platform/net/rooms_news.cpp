@@ -116,6 +116,8 @@ void RoomsClient::ForgetRoom() {
     for (const auto& [id, instance] : std::map(instances))
         if (instance) instance->Destroy();
     instances.clear();
+    addresses.clear();
+    carried.clear();
     for (const auto& [viewId, holder] : std::exchange(sceneHolders, {}))
         if (NetworkView* view = FindView(viewId)) view->Assign(viewId, 0);
     roomName.clear(), roomProperties.clear(), players.clear();

@@ -36,8 +36,10 @@ void RoomsClient::Instantiate(const Message& message) {
     if (state != ClientState::InRoom || instances.contains(message.viewId)) return;
     if (!The<Library>().HasTemplate(message.name))
         return LogWarning("Dropped an instance of \"{}\", which this game does not have", message.name);
-    if (Ref<Object> instance = MakeInstance(message.name, message.pose, message.viewId, message.actor))
+    if (Ref<Object> instance = MakeInstance(message.name, message.pose, message.viewId, message.actor)) {
         instances[message.viewId] = instance;
+        addresses[message.viewId] = message.name;
+    }
 }
 
 void RoomsClient::Destroy(const Message& message) {
@@ -45,6 +47,33 @@ void RoomsClient::Destroy(const Message& message) {
     if (found == instances.end()) return;
     if (found->second) found->second->Destroy();
     instances.erase(found);
+    addresses.erase(message.viewId);
+}
+
+void RoomsClient::NoteCopies() {
+    carried.clear();
+    if (state != ClientState::InRoom) return;
+    for (const auto& [viewId, address] : addresses)
+        if (const auto found = instances.find(viewId); found != instances.end() && found->second)
+            carried.push_back({.kind = MessageKind::Instantiate,
+                               .actor = viewId / kViewsPerActor,
+                               .viewId = viewId,
+                               .name = address,
+                               .pose = found->second->GetPose()});
+}
+
+void RoomsClient::CarryOver() {
+    if (state != ClientState::InRoom) return carried.clear();
+    for (const auto& [viewId, instance] : std::map(instances))
+        if (!instance && viewId / kViewsPerActor == localActor) {
+            Send({.kind = MessageKind::Destroy, .viewId = viewId});
+            instances.erase(viewId);
+        }
+    for (const Message& copy : std::exchange(carried, {}))
+        if (const auto found = instances.find(copy.viewId); found != instances.end() && !found->second) {
+            instances.erase(found);
+            Instantiate(copy);
+        }
 }
 
 /// A view that its holder's game builds only later takes its holder from `sceneHolders`.

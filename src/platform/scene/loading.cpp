@@ -130,6 +130,8 @@ void Library::Activate(const SceneInfo& scene) {
     UnloadScene();
     active = scene;
     Time().sceneLoadedAt = Time().now;
+    // A new scene runs at the normal pace, whatever the last one was left at.
+    Time().scale = 1;
     Build(scene.build);
     SceneLoaded.SafeInvoke(active);
 }

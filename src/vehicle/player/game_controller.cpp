@@ -3,6 +3,7 @@
 #include "platform/core/number_format.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/net/network_view.h"
+#include "platform/net/rooms.h"
 #include "platform/scene/loading.h"
 #include "platform/ui/text.h"
 #include "vehicle/car_controller.h"
@@ -56,6 +57,8 @@ void GameController::SetNextCar() {
 }
 
 void GameController::ChangeTimeScale(float delta) {
+    // In a room everyone's game must run at one pace.
+    if (The<Rooms>().InRoom()) return;
     Time().scale = Clamp(Time().scale + delta, kSlowest, kFastest);
     ShowTimeScale(!Approximately(Time().scale, 1));
     if (TimeScaleText) TimeScaleText->SetText("Time scale: " + FormatGeneral(Time().scale));
@@ -63,7 +66,11 @@ void GameController::ChangeTimeScale(float delta) {
 
 void GameController::RestartScene() {
     const SceneInfo& scene = The<Library>().ActiveScene();
-    scene.index >= 0 ? The<Library>().LoadScene(scene.index) : The<Library>().LoadScene(scene.name);
+    // Through the room service, so that in a room the old car goes for everyone and the other players' come along.
+    if (scene.index >= 0)
+        The<Rooms>().LoadLevel(scene.index);
+    else
+        The<Library>().LoadScene(scene.name);
 }
 
 void GameController::ShowTimeScale(bool shown) {

@@ -29,7 +29,7 @@ public:
     Ref<InitializePlayer> UpdateSelectedCar(Ref<InitializePlayer> player, Ref<CarController> car);
     /// Moves the rig to the next of AllCars; does nothing when there are none.
     void SetNextCar();
-    /// Within 0.1 to 2.
+    /// Within 0.1 to 2, until the next scene; in a room nothing changes.
     void ChangeTimeScale(float delta);
     void RestartScene();
 

@@ -23,10 +23,7 @@ void Solvar_NimbraDemo::arabaya_bin() {
     rpc_modifiye->OnArabaInmeBinmeClicked();
 }
 
-void Solvar_NimbraDemo::ShowDrone(bool shown) {
-    SetActive({DroneController, drone}, shown);
-    drone->SetPose(Car_Player::CarPlayer_Instance->FPS_SPAWN_POS->GetPose());
-}
+void Solvar_NimbraDemo::PlaceDrone(bool) { drone->SetPose(Car_Player::CarPlayer_Instance->FPS_SPAWN_POS->GetPose()); }
 
 void Solvar_NimbraDemo::ToggleLid(Lid lid) {
     if (!Bound()) return;

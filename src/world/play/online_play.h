@@ -44,7 +44,6 @@ public:
     /// The drone on, and off. It starts and lands at the car's door.
     void Drone_AktifEt() { ShowDrone(true); }
     void Drone_Kapat() { ShowDrone(false); }
-    void ShowDrone(bool shown) override;
 
     // The front left, front right, rear left and rear right doors, the trunk and the hood, for every player.
     void OnSol() { ToggleLid(Lid::FrontLeft); }
@@ -77,6 +76,7 @@ private:
     /// Whether the cabin actions have a vehicle to act on: the one spawned last, once it is bound.
     bool Bound() const { return _carControllerV3 && rpc_modifiye; }
     void Start() override;
+    void PlaceDrone(bool shown) override;
     void Connect();
     void InvokeGuncelle();
     void UpdateInvoke();

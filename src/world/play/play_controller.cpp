@@ -6,6 +6,7 @@
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/kits/solvar_settings.h"
 #include "platform/kits/virtual_camera.h"
+#include "platform/net/rooms.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/loading.h"
 #include "platform/ui/button.h"
@@ -64,6 +65,12 @@ void PlayController::StartKitCar() {
 
 void PlayController::GateGetOut(const Solvar_CarControllerV3& vehicle) { in_Buton->interactable = vehicle.speed <= 1; }
 
+void PlayController::ShowDrone(bool shown) {
+    if (nimbraNetwork && nimbraNetwork->isVekrin) SetActive(vekrinAktifken, !shown);
+    SetActive({DroneController, drone}, shown);
+    PlaceDrone(shown);
+}
+
 void PlayController::StepOut() {
     const Object& exit = *player->FPS_SPAWN_POS;
     player->FPS_KARAKTER->SetPose({exit.Position(), LookRotation(ProjectOnPlane(exit.Forward(), kUp))});
@@ -101,4 +108,5 @@ void PlayController::SetMobileController(int index) {
 
 void PlayController::SetQuality(int index) { The<Graphics>().SetQualityLevel(index); }
 
-void PlayController::RestartScene() { The<Library>().LoadScene(The<Library>().ActiveScene().index); }
+// Through the room service, so that in a room the old car goes for everyone and the other players' come along.
+void PlayController::RestartScene() { The<Rooms>().LoadLevel(The<Library>().ActiveScene().index); }

@@ -67,8 +67,8 @@ public:
     /// The first-person view on foot, and the third-person one.
     void kameraDegis() { UseView(fps, tps); }
     void TPS_kameraDegis() { UseView(tps, fps); }
-    /// The drone on, or off.
-    virtual void ShowDrone(bool shown) = 0;
+    /// The drone on, or off. While it flies, a kit car's controls are put away, so that its keys fly the drone only.
+    void ShowDrone(bool shown);
     /// Opens a door or lid, or shuts it.
     virtual void ToggleLid(Lid lid) = 0;
     /// The character next to the car sits down, or stands up.
@@ -92,6 +92,8 @@ public:
     Ref<PrimsetInputs> WalkerInput() const override { return primset; }
 
 protected:
+    /// Puts the drone where it starts, as it is switched on, and where it lands.
+    virtual void PlaceDrone(bool shown) = 0;
     /// Takes the player's parts and character from the scene's player vehicle.
     void FindParts();
     /// Switches on the vehicle's set, and says which.

@@ -31,9 +31,7 @@ void Solvar_Demo::arabadan_in() {
     SetOnFoot(true);
 }
 
-void Solvar_Demo::ShowDrone(bool shown) {
-    if (nimbraNetwork->isVekrin) SetActive(vekrinAktifken, !shown);
-    SetActive({DroneController, drone}, shown);
+void Solvar_Demo::PlaceDrone(bool shown) {
     if (shown) drone->SetPose(player->FPS_SPAWN_POS->GetPose());
 }
 

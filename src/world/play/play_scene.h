@@ -18,10 +18,9 @@ public:
 
     void arabadan_in() override;
     void arabaya_bin() override { SetOnFoot(false); }
-    /// The drone on, and off.
+    /// The drone on, and off. It starts at the car's door, and lands where it is.
     void DroneAktif_Et() { ShowDrone(true); }
     void DroneKapat() { ShowDrone(false); }
-    void ShowDrone(bool shown) override;
 
     // The front left, front right, rear left and rear right doors.
     void SolToggle() { ToggleLid(Lid::FrontLeft); }
@@ -54,6 +53,7 @@ public:
 
 private:
     void Start() override;
+    void PlaceDrone(bool shown) override;
     void InvokeUpdate();
     void SetOnFoot(bool onFoot);
 };

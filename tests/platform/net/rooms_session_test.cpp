@@ -135,6 +135,35 @@ TEST_F(RoomsSession, ALoadingLevelHoldsTheRoomsNewsUntilTheNewSceneIsActive) {
     EXPECT_EQ(beacons.front()->ownerAtAwake, 2);
 }
 
+TEST_F(RoomsSession, ALevelLoadedInARoomTakesThisPlayersObjectsDownAndBringsTheOthersAlongWhereTheyStood) {
+    RoomServerThread server("127.0.0.1:0");
+    UseRegion(server.Port());
+    The<Library>().AddScene({1, "Harbour", "", [] { Object::Create("Quay"); }, {[] {}, [] {}}});
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(Rooms().CreateRoom("city", {}));
+    ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
+    RoomPeer other(server.Port(), "other");
+    ASSERT_EQ(Enter(other, "city"), 2);
+    const Ref<Object> mine = Rooms().Instantiate("Test/Beacon", {});
+    other.Send({.kind = MessageKind::Instantiate, .viewId = 2001, .name = "Test/Beacon", .pose = {{4, 0, 0}, {}}});
+    ASSERT_TRUE(AwaitFrames([] { return FindComponents<Beacon>().size() == 2; }));
+    for (const Ref<Beacon>& each : FindComponents<Beacon>())
+        if (each->ownerAtAwake == 2) each->Owner().SetPosition({9, 0, 0});  // where its stream has taken it since
+
+    Rooms().LoadLevel(1);
+    ASSERT_TRUE(AwaitFrames([] { return !The<Library>().IsLoadingScene(); }));
+    RunFrame();
+    EXPECT_FALSE(mine);
+    const auto gone = other.Await(MessageKind::Destroy, Frames());
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->viewId, 1001);
+    const auto beacons = FindComponents<Beacon>();
+    ASSERT_EQ(beacons.size(), 1u);
+    EXPECT_EQ(beacons.front()->viewIdAtAwake, 2001);
+    EXPECT_EQ(beacons.front()->ownerAtAwake, 2);
+    EXPECT_TRUE(Near(beacons.front()->Owner().Position(), {9, 0, 0}));
+}
+
 TEST_F(RoomsSession, AGameThatLosesItsServerSaysSoAndConnectsAgainWhenItIsBack) {
     auto server = std::make_unique<RoomServerThread>("127.0.0.1:0");
     const int port = server->Port();
