@@ -194,6 +194,20 @@ TEST_F(InTheCity, TheDroneFacesTheCarUntilItIsSetFree) {
     EXPECT_TRUE(Drives());
 }
 
+TEST_F(InTheCity, ADroneTakenUpBeforeTheCarIsReadyStillLeavesTheCarStanding) {
+    game.reset(new Playtest{});
+    Do("pref CarID int 0");
+    Do("load City");
+    ASSERT_TRUE(game->WaitUntil([&] { return Shown("DroneAktif_Et") && !game->PlayerVehicle().is_null(); }, 5));
+    game->Click("DroneAktif_Et");
+    game->Wait(3);  // the car's controls come on meanwhile
+    const Vec3 parked = Car();
+    game->Hold("w", 3);
+    EXPECT_LT(Distance(Car(), parked), 0.2f);
+    game->Click("DroneKapat");
+    EXPECT_TRUE(Drives());
+}
+
 TEST_F(InTheCity, TheStartSignTurnsToTheCarAndTheRoadworksHideTheirConesFromAfar) {
     Enter(0);
     const Vec3 works = PositionOf("Roadworks");

@@ -59,7 +59,8 @@ bool CarControllerInput::Initialize(Ref<VehicleControllers> vehicle) {
     InitializePlayer::Initialize(vehicle);
     PlayerInputActions = std::make_unique<P1Input>();
     IsFirstPlayer = true;
-    PlayerInputActions->Enable();
+    // A rig bound while hidden, as under a flying drone, listens only once it is shown.
+    OnSetPause(!Owner().IsActive() || !Enabled());
     SubscribeActions();
     if (Car) {
         CarLighting = Car->Owner().Get<Torvik::CarLighting>();
