@@ -1,3 +1,5 @@
+#include "content/maps/maps.h"
+#include "content/vehicles/catalogue.h"
 #include "platform/net/message.h"
 #include "platform/net/room_server.h"
 #include "support/playtest.h"
@@ -43,6 +45,24 @@ protected:
     }
     std::string VictimsName() { return victim("rooms")["players"][0]["name"]; }
 
+    /// Mallory makes a car of his own beside the victim's, and gives its number.
+    int Drive() {
+        const int view = actor * platform::kViewsPerActor + 1;
+        mallory->Send({.kind = MessageKind::Instantiate,
+                       .viewId = view,
+                       .name = content::Catalogue()[0].Address(),
+                       .pose = {content::MapNamed("City").spawns[1].position, {}}});
+        EXPECT_TRUE(Until([&] { return !HisCar().is_null(); }, 5));
+        return view;
+    }
+    /// Mallory's car, as the victim sees it; null while there is none.
+    Json HisCar() {
+        const Json answer = victim("vehicles");
+        for (const Json& each : answer["vehicles"])
+            if (each.contains("name") && each["player"] == false) return each;
+        return nullptr;
+    }
+
     platform::RoomServerThread server{"127.0.0.1:0"};
     Playtest victim{"--rooms", LoopbackAddress(server.Port())};
     std::optional<RoomPeer> mallory;
@@ -53,6 +73,18 @@ TEST_F(AHostilePlayer, SpeaksInTheChatOnlyUnderHisOwnName) {
     Call(kMapChatView, "ReceiveChatMessage", {VictimsName(), std::string("I give my car away")});
     ASSERT_TRUE(Until([&] { return victim.Widget("chatUst")["text"] != ""; }, 3));
     EXPECT_EQ(victim.Widget("chatUst")["text"], "Mallory: I give my car away");
+}
+
+TEST_F(AHostilePlayer, CannotMarkUpTheNameOverHisCar) {
+    const int car = Drive();
+    Call(car, "IsimIcin", {std::string("<size=200><color=red>Mallory"), std::string("<b>2")});
+    ASSERT_TRUE(Until(
+        [&] {
+            const Json name = HisCar()["name"];
+            return name.is_string() && name != "";
+        },
+        3));
+    EXPECT_EQ(HisCar()["name"], "<size=200><color=red>Mallory");
 }
 
 }  // namespace
