@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "garage/parts/part_slots.h"
 #include "online/room_pair.h"
 #include "paint/body_paint.h"
@@ -18,6 +20,13 @@ protected:
         Run(seconds);
         return heard;
     }
+    /// Runs frames until `condition` holds, for up to two seconds of real time: skins are decoded on a worker.
+    bool AwaitFrames(const std::function<bool()>& condition) {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2); !condition(); RunFrames(1))
+            if (std::chrono::steady_clock::now() > end) return false;
+        return true;
+    }
+    void SendSkin(const std::string& jpeg) { EXPECT_TRUE(Deliver("TextureYansit", {Bytes(jpeg.begin(), jpeg.end())})); }
 };
 
 const Calls kFirst = {"SyncSelectedRoofID",
@@ -105,8 +114,8 @@ TEST_F(ModificationSync, HostileValuesAreDroppedWithALogLine) {
 TEST_F(ModificationSync, AHugeSkinIsRefusedBeforeItIsDecoded) {
     Pair(0);
     const std::string jpeg = EncodeJpeg(Bitmap(2100, 8, kWhite));
-    EXPECT_TRUE(Deliver("TextureYansit", {Bytes(jpeg.begin(), jpeg.end())}));
-    EXPECT_TRUE(TakeLog("over 2048x2048"));
+    SendSkin(jpeg);
+    EXPECT_TRUE(AwaitFrames([&] { return TakeLog("over 2048x2048") > 0; }));
     EXPECT_FALSE(Copy<color_uygula>()->savedTexture);
 }
 
@@ -114,8 +123,8 @@ TEST_F(ModificationSync, TheOwnersSkinArrivesAsAJpegOfFourHundredPixels) {
     Pair(0);
     Own<color_uygula>()->ApplySkin(MakeTexture(Bitmap(64, 32, Color{1, 0, 0, 1})));
     Run(10);
+    ASSERT_TRUE(AwaitFrames([&] { return Copy<color_uygula>()->savedTexture != nullptr; }));
     const TexturePtr skin = Copy<color_uygula>()->savedTexture;
-    ASSERT_TRUE(skin);
     EXPECT_EQ(skin->Pixels().width, 400);
     EXPECT_GT(skin->Pixels().At(200, 200).r, 0.9f);
 }

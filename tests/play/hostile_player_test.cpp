@@ -2,7 +2,9 @@
 #include "content/vehicles/catalogue.h"
 #include "platform/net/message.h"
 #include "platform/net/room_server.h"
+#include "platform/services/image_codec.h"
 #include "support/playtest.h"
+#include "support/progressive_jpeg.h"
 #include "support/room_peer.h"
 
 namespace {
@@ -42,6 +44,9 @@ protected:
     void Call(int view, std::string method, NetValues values) {
         mallory->Send(
             {.kind = MessageKind::Rpc, .viewId = view, .name = std::move(method), .values = std::move(values)});
+    }
+    void SendSkin(int car, const std::string& jpeg) {
+        Call(car, "TextureYansit", {platform::Bytes(jpeg.begin(), jpeg.end())});
     }
     std::string VictimsName() { return victim("rooms")["players"][0]["name"]; }
 
@@ -85,6 +90,15 @@ TEST_F(AHostilePlayer, CannotMarkUpTheNameOverHisCar) {
         },
         3));
     EXPECT_EQ(HisCar()["name"], "<size=200><color=red>Mallory");
+}
+
+TEST_F(AHostilePlayer, CannotSendASkinThatTakesAPassOverThePictureForEachOfHundredsOfScans) {
+    const int car = Drive();
+    SendSkin(car, ProgressiveJpeg(2048, 64, 490));
+    ASSERT_TRUE(Until([&] { return victim.TakeLog("in more than 64 scans, was dropped"); }, 3));
+    EXPECT_EQ(HisCar()["skin"], false);
+    SendSkin(car, platform::EncodeJpeg(platform::Bitmap(400, 400, platform::Color{1, 0, 0, 1})));
+    EXPECT_TRUE(Until([&] { return HisCar()["skin"] == true; }, 3));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "online/sync/modification_sync.h"
+#include "paint/body_paint.h"
 #include "platform/render/texture.h"
-#include "platform/services/image_codec.h"
+#include "platform/services/image_decoder.h"
 
 namespace {
 
@@ -31,17 +32,28 @@ Bitmap CarModificationSync::ResizeTexture(const Bitmap& picture, int width, int 
     return resized;
 }
 
-TexturePtr CarModificationSync::BytesToTexture(const std::vector<std::uint8_t>& textureData) {
-    const bool jpeg = textureData.size() > 3 && textureData[0] == 0xFF && textureData[1] == 0xD8;
-    if (!jpeg || textureData.size() > kLargestSkinBytes) {
+void CarModificationSync::TextureYansit(std::vector<std::uint8_t> texture) {
+    if (!colorUy || !IsCopy() || !WorthDecoding(texture)) return;
+    comingSkin = The<ImageDecoder>().Decode(std::string(texture.begin(), texture.end()), kLargestSkinSide);
+    if (!wearing.Running()) wearing = StartRoutine(WearComingSkin());
+}
+
+bool CarModificationSync::WorthDecoding(const std::vector<std::uint8_t>& skin) {
+    const bool jpeg = skin.size() > 3 && skin[0] == 0xFF && skin[1] == 0xD8;
+    if (!jpeg || skin.size() > kLargestSkinBytes) {
         LogWarning("A skin that is no JPEG, or too large a file, was dropped");
-        return nullptr;
+        return false;
     }
-    const std::string_view bytes(reinterpret_cast<const char*>(textureData.data()), textureData.size());
-    std::optional<Bitmap> picture = DecodeImage(bytes, kLargestSkinSide);
-    if (!picture) {
-        LogWarning("A skin that could not be read, or is over {0}x{0}, was dropped", kLargestSkinSide);
-        return nullptr;
-    }
-    return MakeTexture(std::move(*picture));
+    return true;
+}
+
+Routine CarModificationSync::WearComingSkin() {
+    // A skin sent meanwhile takes the place of the one awaited.
+    while (!comingSkin->Done()) co_await NextFrame{};
+    std::optional<Bitmap> picture = std::exchange(comingSkin, nullptr)->Take();
+    if (!picture)
+        LogWarning("A skin that could not be read, is over {0}x{0} or in more than {1} scans, was dropped",
+                   kLargestSkinSide, kMostJpegScans);
+    else if (colorUy)
+        colorUy->ApplySkin(MakeTexture(std::move(*picture)));
 }
