@@ -27,6 +27,11 @@ protected:
         return true;
     }
     void SendSkin(const std::string& jpeg) { EXPECT_TRUE(Deliver("TextureYansit", {Bytes(jpeg.begin(), jpeg.end())})); }
+    /// The red of the copy's skin; -1 while it has none.
+    float SkinRed() const {
+        const TexturePtr skin = Copy<color_uygula>()->savedTexture;
+        return skin ? skin->Pixels().At(8, 8).r : -1;
+    }
 };
 
 const Calls kFirst = {"SyncSelectedRoofID",
@@ -117,6 +122,25 @@ TEST_F(ModificationSync, AHugeSkinIsRefusedBeforeItIsDecoded) {
     SendSkin(jpeg);
     EXPECT_TRUE(AwaitFrames([&] { return TakeLog("over 2048x2048") > 0; }));
     EXPECT_FALSE(Copy<color_uygula>()->savedTexture);
+}
+
+TEST_F(ModificationSync, APlayerHasAFewSkinsDecodedAtOnceThenOneEveryTenSecondsAndTheSameOneAgainCostsNothing) {
+    Pair(0);
+    const auto skin = [](int red) { return EncodeJpeg(Bitmap(16, 16, Color{red / 10.f, 0, 0, 1})); };
+    const double start = Time().unscaledNow;
+    const auto runTo = [&](double seconds) { Run(static_cast<float>(start + seconds - Time().unscaledNow)); };
+    for (int again = 0; again < 10; ++again) SendSkin(skin(10));
+    for (int red = 1; red < 10; ++red) SendSkin(skin(red));
+    EXPECT_EQ(TakeLog("Player 2 sends skins faster than one in 10 s"), 1u);
+    EXPECT_TRUE(AwaitFrames([&] { return std::abs(SkinRed() - 0.3f) < 0.03f; }));
+
+    runTo(9);
+    SendSkin(skin(9));
+    runTo(10.1);
+    EXPECT_NEAR(SkinRed(), 0.3f, 0.03f);
+    SendSkin(skin(8));
+    EXPECT_TRUE(AwaitFrames([&] { return std::abs(SkinRed() - 0.8f) < 0.03f; }));
+    EXPECT_EQ(TakeLog("sends skins faster"), 0u);
 }
 
 TEST_F(ModificationSync, TheOwnersSkinArrivesAsAJpegOfFourHundredPixels) {

@@ -101,4 +101,14 @@ TEST_F(AHostilePlayer, CannotSendASkinThatTakesAPassOverThePictureForEachOfHundr
     EXPECT_TRUE(Until([&] { return HisCar()["skin"] == true; }, 3));
 }
 
+TEST_F(AHostilePlayer, HasOnlyAFewOfTheSkinsHeFloodsTheRoomWithDecoded) {
+    const int car = Drive();
+    for (int red = 0; red < 30; ++red)
+        SendSkin(car, platform::EncodeJpeg(platform::Bitmap(400, 400, platform::Color{red / 30.f, 0, 0, 1})));
+    ASSERT_TRUE(Until([&] { return HisCar()["skin"] == true; }, 3));
+    EXPECT_TRUE(victim.TakeLog(fmt::format("Player {} sends skins faster", actor)));
+    victim.Wait(1);
+    EXPECT_FALSE(victim.TakeLog("sends skins faster"));
+}
+
 }  // namespace

@@ -161,7 +161,8 @@ private:
     void BindCalls();
     void BindTuning();
     void ShowBestCamera() const;
-    /// Whether a sent skin is a JPEG of a sane size.
+    /// Whether a sent skin is a JPEG of a sane size that this copy has not been sent already, and its sender is
+    /// within his budget of skins.
     bool WorthDecoding(const std::vector<std::uint8_t>& skin);
     /// Lays the skin that the worker decodes on the body once it is done.
     Routine WearComingSkin();
@@ -183,6 +184,7 @@ private:
 
     std::shared_ptr<PendingImage> comingSkin;  ///< the newest skin sent, while it is being decoded
     Task wearing;                              ///< `WearComingSkin`
+    std::size_t sentSkin = 0;                  ///< a hash of the last skin sent to this copy
     void FitParts(const std::vector<int>& ids, const std::string& front, const std::string& rear,
                   const std::string& plate);
     void RefitOwnGroups();
