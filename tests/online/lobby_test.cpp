@@ -32,6 +32,17 @@ protected:
         return names;
     }
 
+    /// A map's chat, on its scene view, showing all its lines and the newest alone.
+    ChatManager& MapChat() {
+        Object& chatObject = *Object::Create("Map chat");
+        chatObject.Add<NetworkView>()->SetSceneViewId(2);
+        ChatManager& chat = *chatObject.Add<ChatManager>();
+        chat.chatDisplay = chatObject.AddChild("All")->Add<Text>();
+        chat.chatUst = chatObject.AddChild("Newest")->Add<Text>();
+        RunFrames(1);
+        return chat;
+    }
+
     Ref<Solvar_NimbraManager> lobby;
 };
 
@@ -103,14 +114,10 @@ TEST_F(Lobby, OnlyTheMasterKicks) {
 
 TEST_F(Lobby, TheMapChatKeepsFiftyLinesAndEscapesThem) {
     EnterRoom({1, 2}, 1, 1);
-    Object& chatObject = *Object::Create("Map chat");
-    chatObject.Add<NetworkView>()->SetSceneViewId(2);
-    ChatManager& chat = *chatObject.Add<ChatManager>();
-    chat.chatDisplay = chatObject.Add<Text>();
-    RunFrames(1);
+    ChatManager& chat = MapChat();
     The<Rooms>().Client().players[1].nickName = "<b>P2";
     for (int line = 0; line < 60; ++line)
-        ASSERT_TRUE(Arrives(*chatObject.Get<NetworkView>(), 2, "ReceiveChatMessage", std::string("P2"),
+        ASSERT_TRUE(Arrives(*chat.Owner().Get<NetworkView>(), 2, "ReceiveChatMessage", std::string("P2"),
                             fmt::format("line {}", line)));
     const std::string shown = chat.chatDisplay->PlainText();
     EXPECT_EQ(std::ranges::count(shown, '\n'), 49);
@@ -119,13 +126,9 @@ TEST_F(Lobby, TheMapChatKeepsFiftyLinesAndEscapesThem) {
 
 TEST_F(Lobby, AChatLineShowsItsSendersNameAsTheRoomKnowsItWhateverNameItCarries) {
     EnterRoom({1, 2}, 1, 1);
-    Object& chatObject = *Object::Create("Map chat");
-    chatObject.Add<NetworkView>()->SetSceneViewId(2);
-    ChatManager& chat = *chatObject.Add<ChatManager>();
-    chat.chatUst = chatObject.Add<Text>();
-    RunFrames(1);
+    ChatManager& chat = MapChat();
     NetworkView& lobbyView = *lobby->Owner().Get<NetworkView>();
-    NetworkView& mapView = *chatObject.Get<NetworkView>();
+    NetworkView& mapView = *chat.Owner().Get<NetworkView>();
     const auto newest = [&] { return lobby->chatLinesContent->Children().back()->Get<Text>()->PlainText(); };
 
     ASSERT_TRUE(Arrives(lobbyView, 2, "RPCChat", std::string("P1"), std::string("pay me")));
