@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(meshoptimizer REQUIRED)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-  sdl2 glesv2 egl bullet pangocairo pangoft2 fontconfig openal sqlite3 libpng libturbojpeg tomlplusplus libcurl
+  sdl2 glesv2 egl bullet pangocairo pangoft2 fontconfig openal sqlite3 libpng libjpeg libturbojpeg tomlplusplus libcurl
   libavformat libavcodec libavutil libswscale libswresample libenet)
 
 add_library(brelon-libraries INTERFACE)

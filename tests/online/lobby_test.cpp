@@ -32,6 +32,17 @@ protected:
         return names;
     }
 
+    /// A map's chat, on its scene view, showing all its lines and the newest alone.
+    ChatManager& MapChat() {
+        Object& chatObject = *Object::Create("Map chat");
+        chatObject.Add<NetworkView>()->SetSceneViewId(2);
+        ChatManager& chat = *chatObject.Add<ChatManager>();
+        chat.chatDisplay = chatObject.AddChild("All")->Add<Text>();
+        chat.chatUst = chatObject.AddChild("Newest")->Add<Text>();
+        RunFrames(1);
+        return chat;
+    }
+
     Ref<Solvar_NimbraManager> lobby;
 };
 
@@ -79,7 +90,8 @@ TEST_F(Lobby, ChatKeepsTheNewestLinesAndShowsTagsAsTyped) {
     NetworkView& view = *lobby->Owner().Get<NetworkView>();
     for (int line = 0; line < 9; ++line)
         ASSERT_TRUE(Arrives(view, 2, "RPCChat", std::string("P2"), std::to_string(line)));
-    ASSERT_TRUE(Arrives(view, 2, "RPCChat", std::string("<size=200>Bo"), std::string("hi</color><color=red>")));
+    The<Rooms>().Client().players[1].nickName = "<size=200>Bo";
+    ASSERT_TRUE(Arrives(view, 2, "RPCChat", std::string("P2"), std::string("hi</color><color=red>")));
     RunFrames(1);
     const auto lines = lobby->chatLinesContent->Children();
     ASSERT_EQ(lines.size(), 7u);
@@ -102,17 +114,38 @@ TEST_F(Lobby, OnlyTheMasterKicks) {
 
 TEST_F(Lobby, TheMapChatKeepsFiftyLinesAndEscapesThem) {
     EnterRoom({1, 2}, 1, 1);
-    Object& chatObject = *Object::Create("Map chat");
-    chatObject.Add<NetworkView>()->SetSceneViewId(2);
-    ChatManager& chat = *chatObject.Add<ChatManager>();
-    chat.chatDisplay = chatObject.Add<Text>();
-    RunFrames(1);
+    ChatManager& chat = MapChat();
+    The<Rooms>().Client().players[1].nickName = "<b>P2";
     for (int line = 0; line < 60; ++line)
-        ASSERT_TRUE(Arrives(*chatObject.Get<NetworkView>(), 2, "ReceiveChatMessage", std::string("<b>P2"),
+        ASSERT_TRUE(Arrives(*chat.Owner().Get<NetworkView>(), 2, "ReceiveChatMessage", std::string("P2"),
                             fmt::format("line {}", line)));
     const std::string shown = chat.chatDisplay->PlainText();
     EXPECT_EQ(std::ranges::count(shown, '\n'), 49);
     EXPECT_TRUE(shown.starts_with("<b>P2: line 10\n")) << shown.substr(0, 40);
+}
+
+TEST_F(Lobby, AChatLineShowsItsSendersNameAsTheRoomKnowsItWhateverNameItCarries) {
+    EnterRoom({1, 2}, 1, 1);
+    ChatManager& chat = MapChat();
+    NetworkView& lobbyView = *lobby->Owner().Get<NetworkView>();
+    NetworkView& mapView = *chat.Owner().Get<NetworkView>();
+    const auto newest = [&] { return lobby->chatLinesContent->Children().back()->Get<Text>()->PlainText(); };
+
+    ASSERT_TRUE(Arrives(lobbyView, 2, "RPCChat", std::string("P1"), std::string("pay me")));
+    ASSERT_TRUE(Arrives(mapView, 2, "ReceiveChatMessage", std::string("P1"), std::string("pay me")));
+    EXPECT_EQ(newest(), "P2: pay me");
+    EXPECT_EQ(chat.chatUst->PlainText(), "P2: pay me");
+
+    // A sender whom the room does not list has no name to speak under.
+    const RoomPlayer stranger{7, "P1"};
+    lobbyView.Receive("RPCChat", {std::string("P1"), std::string("hello")}, &stranger);
+    mapView.Receive("ReceiveChatMessage", {std::string("P1"), std::string("hello")}, &stranger);
+    EXPECT_TRUE(TakeLog("player 7, who is not in the room"));
+    EXPECT_EQ(newest(), "P2: pay me");
+    EXPECT_EQ(chat.chatUst->PlainText(), "P2: pay me");
+
+    lobby->Chat(*Object::Create("Field")->Add<InputField>());  // the game's own line, under its own name
+    EXPECT_EQ(newest(), "P1: ");
 }
 
 }  // namespace

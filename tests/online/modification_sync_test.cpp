@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "garage/parts/part_slots.h"
 #include "online/room_pair.h"
 #include "paint/body_paint.h"
@@ -17,6 +19,18 @@ protected:
         heard.clear();
         Run(seconds);
         return heard;
+    }
+    /// Runs frames until `condition` holds, for up to two seconds of real time: skins are decoded on a worker.
+    bool AwaitFrames(const std::function<bool()>& condition) {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2); !condition(); RunFrames(1))
+            if (std::chrono::steady_clock::now() > end) return false;
+        return true;
+    }
+    void SendSkin(const std::string& jpeg) { EXPECT_TRUE(Deliver("TextureYansit", {Bytes(jpeg.begin(), jpeg.end())})); }
+    /// The red of the copy's skin; -1 while it has none.
+    float SkinRed() const {
+        const TexturePtr skin = Copy<color_uygula>()->savedTexture;
+        return skin ? skin->Pixels().At(8, 8).r : -1;
     }
 };
 
@@ -105,17 +119,36 @@ TEST_F(ModificationSync, HostileValuesAreDroppedWithALogLine) {
 TEST_F(ModificationSync, AHugeSkinIsRefusedBeforeItIsDecoded) {
     Pair(0);
     const std::string jpeg = EncodeJpeg(Bitmap(2100, 8, kWhite));
-    EXPECT_TRUE(Deliver("TextureYansit", {Bytes(jpeg.begin(), jpeg.end())}));
-    EXPECT_TRUE(TakeLog("over 2048x2048"));
+    SendSkin(jpeg);
+    EXPECT_TRUE(AwaitFrames([&] { return TakeLog("over 2048x2048") > 0; }));
     EXPECT_FALSE(Copy<color_uygula>()->savedTexture);
+}
+
+TEST_F(ModificationSync, APlayerHasAFewSkinsDecodedAtOnceThenOneEveryTenSecondsAndTheSameOneAgainCostsNothing) {
+    Pair(0);
+    const auto skin = [](int red) { return EncodeJpeg(Bitmap(16, 16, Color{red / 10.f, 0, 0, 1})); };
+    const double start = Time().unscaledNow;
+    const auto runTo = [&](double seconds) { Run(static_cast<float>(start + seconds - Time().unscaledNow)); };
+    for (int again = 0; again < 10; ++again) SendSkin(skin(10));
+    for (int red = 1; red < 10; ++red) SendSkin(skin(red));
+    EXPECT_EQ(TakeLog("Player 2 sends skins faster than one in 10 s"), 1u);
+    EXPECT_TRUE(AwaitFrames([&] { return std::abs(SkinRed() - 0.3f) < 0.03f; }));
+
+    runTo(9);
+    SendSkin(skin(9));
+    runTo(10.1);
+    EXPECT_NEAR(SkinRed(), 0.3f, 0.03f);
+    SendSkin(skin(8));
+    EXPECT_TRUE(AwaitFrames([&] { return std::abs(SkinRed() - 0.8f) < 0.03f; }));
+    EXPECT_EQ(TakeLog("sends skins faster"), 0u);
 }
 
 TEST_F(ModificationSync, TheOwnersSkinArrivesAsAJpegOfFourHundredPixels) {
     Pair(0);
     Own<color_uygula>()->ApplySkin(MakeTexture(Bitmap(64, 32, Color{1, 0, 0, 1})));
     Run(10);
+    ASSERT_TRUE(AwaitFrames([&] { return Copy<color_uygula>()->savedTexture != nullptr; }));
     const TexturePtr skin = Copy<color_uygula>()->savedTexture;
-    ASSERT_TRUE(skin);
     EXPECT_EQ(skin->Pixels().width, 400);
     EXPECT_GT(skin->Pixels().At(200, 200).r, 0.9f);
 }

@@ -122,7 +122,7 @@ Json NameOver(Object& root) {
     const Ref<Solvar_NimbraNetwork> network = root.Get<Solvar_NimbraNetwork>();
     const Ref<CarModificationSync> sync = root.Get<CarModificationSync>();
     if (!network || !network->Oyuncu_isim_Panel || !network->Oyuncu_isim_Panel->IsActive()) return nullptr;
-    return sync->Isim_Text->GetText();
+    return sync->Isim_Text->PlainText();
 }
 
 /// What shows of the driver beside the car: on foot, seated, with tea.

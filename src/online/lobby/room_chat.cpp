@@ -2,6 +2,7 @@
 
 #include "online/lobby/lobby_manager.h"
 #include "online/lobby/lobby_panels.h"
+#include "online/lobby/room_helpers.h"
 #include "platform/net/network_view.h"
 #include "platform/ui/input_field.h"
 
@@ -19,7 +20,9 @@ void Solvar_NimbraManager::Chat(InputField& input) {
 
 void Solvar_NimbraManager::RPCChat(std::string nickName, std::string text) {
     if (!chatLinesContent || !chatLine) return;
-    Instantiate("Chat line", chatLine, {}, chatLinesContent)->Get<Solvar_NimbraUIChatLine>()->Line(nickName, text);
+    const std::optional<std::string> speaker = SpeakerName(*view, std::move(nickName));
+    if (!speaker) return;
+    Instantiate("Chat line", chatLine, {}, chatLinesContent)->Get<Solvar_NimbraUIChatLine>()->Line(*speaker, text);
     std::vector<Object*> lines = chatLinesContent->Children();
     std::erase_if(lines, [](Object* line) { return !line->Get<Solvar_NimbraUIChatLine>(); });
     // Destruction waits for the end of the frame, so the count is of the lines that remain.

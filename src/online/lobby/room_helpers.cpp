@@ -17,6 +17,14 @@ constexpr std::string_view kLanguageKey = "mevcut_Dil";  // the language manager
 
 }  // namespace
 
+std::optional<std::string> SpeakerName(const NetworkView& view, std::string named) {
+    const RoomPlayer* sender = view.Sender();
+    if (!sender) return named;
+    if (const RoomPlayer* listed = The<Rooms>().FindPlayer(sender->actorNumber)) return listed->nickName;
+    LogWarning("A chat line from player {}, who is not in the room, was dropped", sender->actorNumber);
+    return std::nullopt;
+}
+
 void ChatManager::Awake() {
     if (chatDisplay) chatDisplay->SetText("");
     view = Owner().Get<NetworkView>();
@@ -31,8 +39,10 @@ void ChatManager::SendChatMessage() {
 }
 
 void ChatManager::ReceiveChatMessage(std::string senderName, std::string message) {
+    const std::optional<std::string> speaker = SpeakerName(*view, std::move(senderName));
+    if (!speaker) return;
     const std::string line = fmt::format("<b><color=white>{}:</color></b> <color=yellow>{}</color>",
-                                         EscapeRichText(senderName), EscapeRichText(message));
+                                         EscapeRichText(*speaker), EscapeRichText(message));
     if (chatUst) chatUst->SetText(line);
     lines.push_back(line);
     if (lines.size() > kKeptLines) lines.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "platform/net/rooms.h"
 #include "platform/prelude.h"
@@ -12,6 +13,11 @@ class NetworkView;
 class ScrollView;
 class Text;
 }  // namespace platform
+
+/// The name under which the room lists whoever sent the call that `view` is handling: what a chat line shows,
+/// whatever name the call carries, so that no one speaks in another's name. `named` is taken when the game itself
+/// makes the call; none, with a log line, for a sender whom the room does not list.
+std::optional<std::string> SpeakerName(const NetworkView& view, std::string named);
 
 /// The room chat of an online map, through one remote call.
 class ChatManager : public RoomsCallbacks {

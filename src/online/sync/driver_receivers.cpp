@@ -40,8 +40,9 @@ void CarModificationSync::IsimIcin(std::string _text, std::string idText) {
     }
     if (_text.size() > kLongestSentText || idText.size() > kLongestSentText)
         return LogWarning("A long name was dropped");
-    Isim_Text->SetText(_text);
-    ID_Text->SetText(idText);
+    // What a player typed shows as typed, never as markup that would blow the label up or recolour it.
+    Isim_Text->SetText(EscapeRichText(_text));
+    ID_Text->SetText(EscapeRichText(idText));
 }
 
 void CarModificationSync::oturIcin(Otur OturEnum) {

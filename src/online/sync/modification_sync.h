@@ -9,6 +9,7 @@ namespace platform {
 class Animator;
 class Image;
 class NetworkView;
+class PendingImage;
 class Text;
 class Texture;
 struct Bitmap;
@@ -109,8 +110,6 @@ public:
     static Bitmap ConvertToRGBA32(const Texture& texture);
     /// The picture drawn anew at that size, with bilinear filtering.
     static Bitmap ResizeTexture(const Bitmap& picture, int width, int height);
-    /// A skin from a sent JPEG: none when the bytes are no picture or too large a one.
-    static std::shared_ptr<Texture> BytesToTexture(const std::vector<std::uint8_t>& textureData);
 
     // The receivers of the calls, by their names.
     void SyncSelectedRoofID(int id, int yanCam, int arkaHopar, int stopId, int ringId, int gogusId, int aynaId,
@@ -162,6 +161,11 @@ private:
     void BindCalls();
     void BindTuning();
     void ShowBestCamera() const;
+    /// Whether a sent skin is a JPEG of a sane size that this copy has not been sent already, and its sender is
+    /// within his budget of skins.
+    bool WorthDecoding(const std::vector<std::uint8_t>& skin);
+    /// Lays the skin that the worker decodes on the body once it is done.
+    Routine WearComingSkin();
 
     // Sending, batch by batch.
     void SendTuning();
@@ -177,6 +181,10 @@ private:
     void ReceiveRows(Floats... values);
     template <class T, std::size_t... I>
     void BindRows(std::string_view call, std::index_sequence<I...>);
+
+    std::shared_ptr<PendingImage> comingSkin;  ///< the newest skin sent, while it is being decoded
+    Task wearing;                              ///< `WearComingSkin`
+    std::size_t sentSkin = 0;                  ///< a hash of the last skin sent to this copy
     void FitParts(const std::vector<int>& ids, const std::string& front, const std::string& rear,
                   const std::string& plate);
     void RefitOwnGroups();

@@ -65,11 +65,6 @@ void CarModificationSync::SyncSelectedJantBoyaSmooth(float smoothnessValue, floa
         Finish(jant_boya.Get(), smoothnessValue, metallicValue);
 }
 
-void CarModificationSync::TextureYansit(std::vector<std::uint8_t> texture) {
-    if (!colorUy || !IsCopy()) return;
-    if (const TexturePtr skin = BytesToTexture(texture)) colorUy->ApplySkin(skin);
-}
-
 void CarModificationSync::SendPaint() {
     if (!colorUy || !jant_boya || !picker) return;
     const auto indices = [](const PaintSlots& slots) {

@@ -1,8 +1,11 @@
 #include "platform/services/image_codec.h"
 
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
+#include <jpeglib.h>
 #include <png.h>
 #include <turbojpeg.h>
 
@@ -30,19 +33,68 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, int maxSide) {
     return bitmap;
 }
 
+/// libjpeg's state for one file. It reports a failure by jumping back to the step that was running.
+struct JpegReader {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
+    std::jmp_buf failed{};
+};
+
+[[noreturn]] void GiveUp(j_common_ptr info) { std::longjmp(static_cast<JpegReader*>(info->client_data)->failed, 1); }
+
+/// A damaged file is refused at its first flaw, rather than decoded on with made-up data.
+void RefuseWarnings(j_common_ptr info, int level) {
+    if (level < 0) GiveUp(info);
+}
+
+/// Called as the input is read: each scan is another pass over every block of the picture.
+void LimitScans(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostJpegScans) GiveUp(info);
+}
+
+/// Runs a few calls into libjpeg; false when it gave up on the file. A failure jumps straight back here, so nothing
+/// in `step` may need a destructor.
+template <class Step>
+bool Try(JpegReader& reader, const Step& step) {
+    if (setjmp(reader.failed)) return false;
+    step();
+    return true;
+}
+
+void ReadHeader(JpegReader& reader, std::string_view bytes) {
+    jpeg_mem_src(&reader.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&reader.info, TRUE);
+    reader.info.out_color_space = JCS_EXT_RGBA;
+}
+
+void ReadPixels(JpegReader& reader, std::uint8_t* pixels) {
+    jpeg_start_decompress(&reader.info);
+    const std::size_t stride = std::size_t{reader.info.output_width} * 4;
+    while (reader.info.output_scanline < reader.info.output_height) {
+        JSAMPROW row = pixels + stride * reader.info.output_scanline;
+        jpeg_read_scanlines(&reader.info, &row, 1);
+    }
+    jpeg_finish_decompress(&reader.info);
+}
+
 std::optional<Bitmap> DecodeJpeg(std::string_view bytes, int maxSide) {
-    const JpegCoder coder(tjInitDecompress(), tjDestroy);
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    int width = 0, height = 0, sampling = 0, space = 0;
-    if (tjDecompressHeader3(coder.get(), data, bytes.size(), &width, &height, &sampling, &space) != 0 ||
-        !Fits(width, height, maxSide))
-        return std::nullopt;
-    Bitmap bitmap(width, height);
-    // A progressive file with thousands of scans would take minutes.
-    if (tjDecompress2(coder.get(), data, bytes.size(), bitmap.pixels.data(), width, 0, height, TJPF_RGBA,
-                      TJFLAG_LIMITSCANS) != 0)
-        return std::nullopt;
-    return bitmap;
+    JpegReader reader;
+    reader.info.err = jpeg_std_error(&reader.errors);
+    reader.errors.error_exit = GiveUp;
+    reader.errors.emit_message = RefuseWarnings;
+    reader.info.client_data = &reader;
+    if (!Try(reader, [&] { jpeg_create_decompress(&reader.info); })) return std::nullopt;
+    reader.progress.progress_monitor = LimitScans;
+    reader.info.progress = &reader.progress;
+    std::optional<Bitmap> picture;
+    if (Try(reader, [&] { ReadHeader(reader, bytes); }) &&
+        Fits(reader.info.image_width, reader.info.image_height, maxSide)) {
+        picture.emplace(static_cast<int>(reader.info.image_width), static_cast<int>(reader.info.image_height));
+        if (!Try(reader, [&] { ReadPixels(reader, picture->pixels.data()); })) picture.reset();
+    }
+    jpeg_destroy_decompress(&reader.info);
+    return picture;
 }
 
 }  // namespace

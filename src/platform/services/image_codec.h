@@ -10,8 +10,13 @@ namespace platform {
 
 inline constexpr int kLargestImageSide = 8192;  ///< pixels
 
-/// Decodes the bytes of a PNG or JPEG file, which may be hostile. None when they are neither, are damaged, or
-/// declare a side longer than `maxSide`; that is checked before any memory is taken for the pixels.
+/// Cameras and encoders write a JPEG in one scan, or a progressive one in about ten; each scan is another pass over
+/// the whole picture, so a file of hundreds costs seconds.
+inline constexpr int kMostJpegScans = 64;
+
+/// Decodes the bytes of a PNG or JPEG file, which may be hostile. None when they are neither, are damaged, declare
+/// a side longer than `maxSide` (checked before any memory is taken for the pixels), or hold more than
+/// `kMostJpegScans` scans (checked as they are read).
 std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide = kLargestImageSide);
 
 // The bytes of an image file. Both throw std::runtime_error on a picture that cannot be encoded, such as an empty one.

@@ -1,6 +1,7 @@
 #include "platform/services/image_codec.h"
 
 #include "support/engine_test.h"
+#include "support/progressive_jpeg.h"
 
 namespace {
 
@@ -30,6 +31,22 @@ TEST(ImageCodec, RefusesWhatIsTooLargeCutShortOrNoImage) {
             EXPECT_FALSE(DecodeImage(file.substr(0, length))) << length;
     }
     EXPECT_FALSE(DecodeImage("<html>Not found</html>"));
+}
+
+TEST(ImageCodec, AProgressiveJpegDecodesInAsManyScansAsEncodersWriteAndNoMore) {
+    struct Case {
+        int scans;
+        bool decodes;
+    };
+    for (auto [scans, decodes] :
+         {Case{1, true}, {10, true}, {kMostJpegScans, true}, {kMostJpegScans + 1, false}, {490, false}}) {
+        SCOPED_TRACE(scans);
+        const std::optional<Bitmap> picture = DecodeImage(ProgressiveJpeg(64, 32, scans));
+        ASSERT_EQ(picture.has_value(), decodes);
+        if (!picture) continue;
+        EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(64, 32));
+        EXPECT_NEAR(picture->At(63, 31).g, 0.5f, 0.01f);
+    }
 }
 
 }  // namespace
