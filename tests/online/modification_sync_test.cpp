@@ -66,6 +66,22 @@ TEST_F(ModificationSync, EachKindSendsItsTuningInTheBatchesFiveAndTenSecondsAfte
     }
 }
 
+TEST_F(ModificationSync, ReSendsAskedForBeforeTheFirstBatchHasGoneSendItOnceAndALaterOneSendsItAgain) {
+    const Calls first = Join({"SyncSus"}, kFirst), second = Join({"SyncSus"}, kPaint);
+    Pair(4);
+    CarModificationSync& sync = *Own<CarModificationSync>();
+    Run(1);
+    sync.onlineYansit();  // as players who arrive one after another ask for it
+    Run(2);
+    sync.onlineYansit();
+    EXPECT_EQ(HeardWithin(2.5f), first);
+    sync.onlineYansit();  // a player who arrived after the first batch had gone
+    EXPECT_EQ(HeardWithin(4.75f), second);
+    EXPECT_EQ(HeardWithin(0.5f), first);
+    EXPECT_EQ(HeardWithin(5), second);
+    EXPECT_EQ(HeardWithin(6), Calls{});
+}
+
 TEST_F(ModificationSync, APartCallFitsTheOwnersPartsOnACopyAndChangesNothingOnTheOwnersCar) {
     Pair(0);
     Prefs().SetInt("0FrontBumperID", 2);

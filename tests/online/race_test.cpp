@@ -120,6 +120,51 @@ TEST_F(Races, APlayerWhoLeavesBeforeTheCountdownEndsLetsTheRacersGoAtOnce) {
     EXPECT_TRUE(races.challenge->raceFinished);
 }
 
+/// Notes the race's news of arrivals and departures as this client sends it, and passes it on to the race.
+class RaceNews : public Component {
+public:
+    Ref<OnlineRace> race;
+    std::vector<std::string> sent;
+
+    void Arrival(bool geriCek, bool racerequest) {
+        sent.push_back("isRacerequests");
+        race->isRacerequests(geriCek, racerequest);
+    }
+    void Departure(int winnerId, int loserId) {
+        sent.push_back("OnRaceFinishedAyrilan");
+        race->OnRaceFinishedAyrilan(winnerId, loserId);
+    }
+};
+
+TEST_F(Races, PlayersWhoComeAndGoAreToldOfOnlyWhileARaceIsOfferedOrRun) {
+    const Ref<RaceNews> news = Object::Create("Race news")->Add<RaceNews>();
+    news->race = races.challenge;
+    view->Bind("isRacerequests", news.Get(), &RaceNews::Arrival);
+    view->Bind("OnRaceFinishedAyrilan", news.Get(), &RaceNews::Departure);
+    const std::vector<std::string> both{"isRacerequests", "OnRaceFinishedAyrilan"};
+
+    for (int visitor = 4; visitor < 24; ++visitor) {
+        Enters(visitor);
+        Leaves(visitor);
+    }
+    EXPECT_EQ(news->sent, std::vector<std::string>{});
+
+    ASSERT_TRUE(Arrives(*view, 2, "SendRaceRequest", 1, 2));
+    Enters(30);
+    Leaves(30);
+    EXPECT_EQ(news->sent, both);  // the visitor learns of the offer, and his going ends it
+    EXPECT_FALSE(races.challenge->isRaceRequestActive);
+
+    news->sent.clear();
+    ASSERT_TRUE(Arrives(*view, 2, "SendRaceRequest", 1, 2));
+    races.challenge->AcceptRaceRequest();
+    Run(0.5f);
+    Enters(31);
+    Leaves(31);
+    EXPECT_EQ(news->sent, both);
+    EXPECT_FALSE(Held());
+}
+
 TEST_F(Races, TheReadyUpListDropsWhoLeavesAndCountsDownOnce) {
     OnlineRace2& grid = *races.readyUp;
     NetworkView& gridView = *grid.Owner().Get<NetworkView>();

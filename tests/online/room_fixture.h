@@ -22,6 +22,15 @@ bool Arrives(NetworkView& view, int from, const std::string& method, const Args&
     return view.Receive(method, {ToNetValue(args)...}, The<Rooms>().FindPlayer(from));
 }
 
+/// That player enters, and the room's listeners hear of it.
+inline void Enters(int actor) {
+    RoomsClient& client = The<Rooms>().Client();
+    const RoomPlayer player{actor, "P" + std::to_string(actor)};
+    client.players.push_back(player);
+    for (const Ref<RoomsCallbacks>& listener : std::vector(client.listeners))
+        if (listener) listener->OnPlayerEnteredRoom(player);
+}
+
 /// That player leaves, and the room's listeners hear of it.
 inline void Leaves(int actor) {
     RoomsClient& client = The<Rooms>().Client();

@@ -34,7 +34,7 @@ void Solvar_NimbraManager::OnJoinedRoom() {
     ShowRoom("Joined room");
     Solvar_InfoLabel::ShowInfo("Joined room, You can spawn your vehicle from 'Options' menu");
     if (std::exchange(roomRequested, false)) LoadLevel();
-    StartRoutine(guncelle());
+    ResendForNewcomer();
 }
 
 void Solvar_NimbraManager::ShowRoom(std::string_view news) {
@@ -46,12 +46,12 @@ void Solvar_NimbraManager::ShowRoom(std::string_view news) {
 
 void Solvar_NimbraManager::OnPlayerEnteredRoom(const RoomPlayer& player) {
     LogInfo("Odaya katınıldı: {}", player.nickName);
-    StartRoutine(guncelle());
+    ResendForNewcomer();
     UpdatePlayerList();
 }
 
 void Solvar_NimbraManager::OnCarCopyStarted(int owner) {
-    if (!carsSeen.insert(owner).second) StartRoutine(guncelle());
+    if (!carsSeen.insert(owner).second) ResendForNewcomer();
 }
 
 void Solvar_NimbraManager::OnPlayerLeftRoom(const RoomPlayer& player) {

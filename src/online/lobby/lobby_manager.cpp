@@ -120,6 +120,10 @@ Routine Solvar_NimbraManager::baglaniyor() {
     ShowIf(loadingServer, false);
 }
 
+void Solvar_NimbraManager::ResendForNewcomer() {
+    if (!resendWaiting.Running()) resendWaiting = StartRoutine(guncelle());
+}
+
 Routine Solvar_NimbraManager::guncelle() {
     LogInfo("ENUMARATOR ÇALIŞTIIIIIIIIIIIIIII");
     co_await Seconds{3};

@@ -108,11 +108,14 @@ private:
     void OnCarCopyStarted(int owner);
     Routine baglaniyor();  ///< "connecting": the busy indicator
     Routine guncelle();    ///< "update": re-sends the local car's state for a newcomer
+    /// Starts `guncelle` unless one waits already: that one serves whoever came meanwhile.
+    void ResendForNewcomer();
 
     Ref<NetworkView> view;
     /// The lobby asked for the room being joined; a room that a map joins by itself loads nothing.
     bool roomRequested = false;
     std::set<int> carsSeen;  ///< the players whose cars have started here, since this scene or room began
+    Task resendWaiting;      ///< `guncelle`, before it has asked the car
 };
 
 /// One row of the room list, with its join button.

@@ -29,6 +29,12 @@ void OnlineRace::Start() {
     yapLa();
 }
 
+bool OnlineRace::RaceUnderWay() const {
+    return !raceFinished || isRaceRequestActive || match.running || !match.offers.empty() || waitingForOffer ||
+           heldAtStart || starting.Running() || (iptalButon && iptalButon->ActiveSelf()) ||
+           (kabulButon && kabulButon->ActiveSelf());
+}
+
 int OnlineRace::SenderActor() const {
     const RoomPlayer* sender = view->Sender();
     return sender ? sender->actorNumber : Local();

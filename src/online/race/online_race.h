@@ -91,6 +91,10 @@ private:
     void OnPlayerEnteredRoom(const RoomPlayer& player) override;
     void OnPlayerLeftRoom(const RoomPlayer& player) override;
 
+    /// Whether an offer, a race or its aftermath is under way here. While none is, what this client would tell the
+    /// room of an arrival or a departure changes nothing anywhere, and is not sent: players who come and go in a rush
+    /// then cost the race nothing.
+    bool RaceUnderWay() const;
     /// The actor number of whoever sent the call being handled: this client for its own.
     int SenderActor() const;
     int Local() const { return The<Rooms>().LocalActor(); }

@@ -48,7 +48,7 @@ void OnlineRace::OnPlayerEnteredRoom(const RoomPlayer&) {
     FillDropdownWithNumbers();
     FillDropdownWithNicknames();
     yapLa();
-    Send("isRacerequests", raceFinished, isRaceRequestActive);
+    if (RaceUnderWay()) Send("isRacerequests", raceFinished, isRaceRequestActive);
 }
 
 Routine OnlineRace::AddPlayerToUIWithDelay() {

@@ -91,7 +91,7 @@ void OnlineRace::ShowFinish(bool shown) {
 void OnlineRace::OnPlayerLeftRoom(const RoomPlayer& player) {
     FillDropdownWithNumbers();
     // Whoever leaves, a race or an offer that was under way ends without money.
-    Send("OnRaceFinishedAyrilan", Local(), raceSenderId);
+    if (RaceUnderWay()) Send("OnRaceFinishedAyrilan", Local(), raceSenderId);
     RemoveDepartedRows();
     LogInfo("Ayrılan oyuncu ID: {}", player.actorNumber);
 }

@@ -98,8 +98,9 @@ public:
     /// Shows or hides the cargo `gorevId`, as `gorevAlindi` says, on every copy.
     void GorevAlindiRpc();
 
-    /// Sends the whole car again, 5 s and 10 s from now.
-    void onlineYansit() { StartRoutine(onlineYansitIenumator()); }
+    /// Sends the whole car again, 5 s and 10 s from now. Asked again before the first batch has gone, it sends that
+    /// batch once for all who asked, so that players who come and go in a rush cost the room one car a few seconds.
+    void onlineYansit();
     Routine onlineYansitIenumator();
 
     // Saves and restores the stance of a car-controller car; on any other they do nothing.
@@ -151,6 +152,9 @@ private:
     void ToggleOnline(int door);
     void Seat(bool seated);
     Routine ShowEmoji(int id);
+
+    Task resending;               ///< the newest re-send
+    bool firstBatchSent = false;  ///< by `resending`; until then, a new request joins it
 
     NetworkView& View() const;
     /// A copy that is not the owner's, hearing its owner; or any copy outside a room.

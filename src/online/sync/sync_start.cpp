@@ -81,9 +81,16 @@ void CarModificationSync::ShowBestCamera() const {
     if (driver && driver->cam && Prefs().GetFloat("quality_Slider") == kBestQuality) driver->cam->SetActive(true);
 }
 
+void CarModificationSync::onlineYansit() {
+    if (resending.Running() && !firstBatchSent) return;
+    firstBatchSent = false;
+    resending = StartRoutine(onlineYansitIenumator());
+}
+
 /// Every copy runs it; only the owner's, in a room, sends.
 Routine CarModificationSync::onlineYansitIenumator() {
     co_await Seconds{5};
+    firstBatchSent = true;  // whoever asks from now on may have missed this batch, and needs one of his own
     if (InRoomAsOwner()) {
         SendTuning();
         SendParts();

@@ -65,6 +65,7 @@ void RoomsClient::Pump() {
     while (host && enet_host_service(host, &event, 0) > 0) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             linked = true;
+            outbox.Open(SteadySeconds());
             Send({.kind = MessageKind::Hello, .name = nickName});
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             Lost(event.data);
@@ -74,6 +75,7 @@ void RoomsClient::Pump() {
         }
     }
     if (host && !linked) WaitForServer();
+    if (linked) outbox.Flush(peer, SteadySeconds());
     if (host) enet_host_flush(host);
 }
 
@@ -126,27 +128,43 @@ void RoomsClient::Deliver() {
 
 void RoomsClient::Send(const Message& message, bool reliable) {
     if (!peer || !linked) return;
+    const Bytes bytes = Checked(message);
+    if (!bytes.empty()) outbox.Post(peer, bytes, reliable, message.kind == MessageKind::Rpc, SteadySeconds());
+}
+
+Bytes RoomsClient::Checked(const Message& message) const {
     // The server would drop it whole, and say so only in its own log.
-    const Bytes bytes = EncodeMessage(message);
+    Bytes bytes = EncodeMessage(message);
     std::string error;
     if (bytes.size() > LinkLimits::packet) error = "larger than a packet";
-    if (!error.empty() || !DecodeMessage(bytes, error))
-        return LogWarning("Did not send a message \"{}\" of kind {} to the room server: {}", message.name,
-                          int(message.kind), error);
-    SendEncoded(peer, bytes, reliable);
+    if (error.empty() && DecodeMessage(bytes, error)) return bytes;
+    LogWarning("Did not send a message \"{}\" of kind {} to the room server: {}", message.name, int(message.kind),
+               error);
+    return {};
 }
 
 void RoomsClient::WriteStreams(double now, int rate) {
     if (state != ClientState::InRoom || rate <= 0 || now < streamsDueAt) return;
     streamsDueAt = std::max(streamsDueAt + 1.0 / rate, now);
-    for (const auto& view : std::vector(views)) {
-        if (!view || !view->IsLive() || view->ViewId() == 0 || !view->IsMine()) continue;
-        if (view->synchronization == ViewSynchronization::Off || view->observedComponents.empty()) continue;
+    const std::vector<Ref<NetworkView>> streamed = StreamedViews();
+    if (!linked || !outbox.StreamsFit(int(streamed.size()), SteadySeconds())) return;
+    for (const auto& view : streamed) {
+        if (!view) continue;
         const bool reliable = view->synchronization == ViewSynchronization::Reliable;
         Message stream{.kind = MessageKind::Stream, .viewId = view->ViewId(), .number = reliable};
         view->WriteStream(stream.records);
-        Send(stream, reliable);
+        if (const Bytes bytes = Checked(stream); !bytes.empty())
+            outbox.PostStream(peer, bytes, reliable, SteadySeconds());
     }
+}
+
+std::vector<Ref<NetworkView>> RoomsClient::StreamedViews() const {
+    std::vector<Ref<NetworkView>> streamed;
+    for (const auto& view : views)
+        if (view && view->IsLive() && view->ViewId() != 0 && view->IsMine() &&
+            view->synchronization != ViewSynchronization::Off && !view->observedComponents.empty())
+            streamed.push_back(view);
+    return streamed;
 }
 
 NetworkView* RoomsClient::FindView(int viewId) const {

@@ -5,6 +5,7 @@
 
 #include "platform/net/message.h"
 #include "platform/net/rooms.h"
+#include "platform/net/rooms_outbox.h"
 #include "platform/scene/guard.h"
 
 struct _ENetHost;
@@ -54,6 +55,7 @@ public:
     /// Hands the queued news to the game, until it is held.
     void Deliver();
     bool Linked() const { return linked; }
+    /// Within the server's limits: a call or a request that finds no allowance waits its turn.
     void Send(const Message& message, bool reliable = true);
     void WriteStreams(double now, int rate);
 
@@ -98,6 +100,10 @@ private:
     void Destroy(const Message& message);
     void TakeOver(const Message& message);
     void MarkMaster();
+    /// The message as it travels; empty, with a line in the log, when the server would refuse it.
+    Bytes Checked(const Message& message) const;
+    /// This player's views that stream now.
+    std::vector<Ref<NetworkView>> StreamedViews() const;
 
     _ENetHost* host = nullptr;
     _ENetPeer* peer = nullptr;
@@ -109,6 +115,7 @@ private:
     double streamsDueAt = 0;
     std::unique_ptr<RoomServerThread> hosted;
     std::deque<std::function<void()>> news;
+    RoomsOutbox outbox;
 };
 
 template <class... Parameters, class... Args>

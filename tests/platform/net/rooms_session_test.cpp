@@ -203,35 +203,45 @@ TEST_F(RoomsSession, AGameThatRunsNoFramesStaysInItsRoomWhileItIsKeptAlive) {
     EXPECT_TRUE(AwaitFrames([&] { return !beacon->heardFrom.empty(); }));
 }
 
-TEST_F(RoomsSession, TheServerCutsOffAKickedOrFloodingGameAndTheRoomPlaysOn) {
+TEST_F(RoomsSession, TheServerCutsOffAKickedGameOrAFloodingConnectionAndTheRoomPlaysOn) {
+    // A game holds its own sending within the limits, so the connection that floods is a bare one, as an older or a
+    // hostile game would be.
     struct Case {
         DisconnectCause cause;
-        std::function<void(RoomPeer& master)> act;
+        std::function<void(RoomPeer& master, RoomPeer& flooder)> act;
     };
     const Case cases[] = {
         {DisconnectCause::Kicked,
-         [](RoomPeer& master) { master.Send({.kind = MessageKind::CloseConnection, .number = 2}); }},
+         [](RoomPeer& master, RoomPeer&) { master.Send({.kind = MessageKind::CloseConnection, .number = 2}); }},
         {DisconnectCause::Flooding,
-         [this](RoomPeer&) {
-             const Ref<NetworkView> view = Rooms().Instantiate("Test/Beacon", {})->Get<NetworkView>();
-             for (int call = 0; call < 1000; ++call) view->RPC("Hear", RpcTarget::Others, call);
+         [](RoomPeer&, RoomPeer& flooder) {
+             for (int call = 0; call < 1000; ++call)
+                 flooder.Send({.kind = MessageKind::Rpc, .viewId = 5, .name = "Hear", .values = {std::int32_t(call)}});
          }},
     };
     for (const auto& [cause, act] : cases) {
         SCOPED_TRACE(int(cause));
         RoomServerThread server("127.0.0.1:0");
         UseRegion(server.Port());
-        RoomPeer master(server.Port(), "master"), bystander(server.Port(), "bystander");
+        RoomPeer master(server.Port(), "master"), flooder(server.Port(), "flooder"),
+            bystander(server.Port(), "bystander");
         Enter(master, "city");
         ASSERT_TRUE(Connect());
         ASSERT_TRUE(Rooms().JoinRoom("city"));
         ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
+        Enter(flooder, "city");
         Enter(bystander, "city");
-        act(master);
-        EXPECT_TRUE(Disconnected(cause));
+        act(master, flooder);
+        const bool gameGoes = cause == DisconnectCause::Kicked;
+        if (gameGoes) {
+            EXPECT_TRUE(Disconnected(cause));
+        } else {
+            EXPECT_EQ(flooder.AwaitDisconnection(), cause);
+            EXPECT_TRUE(Rooms().InRoom());
+        }
         const auto left = master.Await(MessageKind::PlayerLeft, Frames());
         ASSERT_TRUE(left);
-        EXPECT_EQ(left->actor, 2);
+        EXPECT_EQ(left->actor, gameGoes ? 2 : 3);
         master.Send({.kind = MessageKind::Rpc, .viewId = 5, .name = "Honk"});
         std::optional<Message> call;
         while ((call = bystander.Await(MessageKind::Rpc)) && call->name != "Honk") continue;

@@ -1,4 +1,7 @@
+#include <numeric>
+
 #include "platform/net/room_server.h"
+#include "platform/net/rooms_outbox.h"
 #include "support/room_peer.h"
 #include "support/rooms_engine_test.h"
 
@@ -7,6 +10,14 @@ namespace {
 class RoomsTest : public RoomsEngineTest {
 protected:
     RoomsTest() { UseRegion(server.Port()); }
+    /// This game makes the room "city", and a bare peer joins it; null when either fails.
+    std::unique_ptr<RoomPeer> PeerInRoom() {
+        if (!Connect() || !Rooms().CreateRoom("city", {}) || !AwaitFrames([&] { return Rooms().InRoom(); }))
+            return nullptr;
+        auto peer = std::make_unique<RoomPeer>(server.Port(), "peer");
+        peer->Send({.kind = MessageKind::JoinRoom, .name = "city"});
+        return peer->Await(MessageKind::Joined) ? std::move(peer) : nullptr;
+    }
 
     RoomServerThread server{"127.0.0.1:0"};
 };
@@ -51,13 +62,58 @@ TEST_F(RoomsTest, APeerSeesTheInstanceItsCallsAndItsStreamAndCallsBackOnlyWhereA
 
 }  // namespace
 
+TEST_F(RoomsTest, AGameHoldsABurstOfItsCallsWithinTheServersLimitsAndSendsThemAllInOrder) {
+    const auto peer = PeerInRoom();
+    ASSERT_TRUE(peer);
+    const Ref<NetworkView> view = Rooms().Instantiate("Test/Beacon", {})->Get<NetworkView>();
+    view->synchronization = ViewSynchronization::Off;
+
+    // More than the server lets a connection send at once, which used to get the game cut off.
+    constexpr int kCalls = 600;
+    const auto start = std::chrono::steady_clock::now();
+    for (int call = 0; call < kCalls; ++call) view->RPC("Hear", RpcTarget::Others, call);
+    std::vector<int> heard;
+    while (int(heard.size()) < kCalls)
+        if (const auto call = peer->Await(MessageKind::Rpc, [&] { RunFrame(); }))
+            heard.push_back(std::get<std::int32_t>(call->values.at(0)));
+        else
+            break;
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::vector<int> sent(kCalls);
+    std::iota(sent.begin(), sent.end(), 0);
+    EXPECT_EQ(heard, sent);
+    EXPECT_GT(took, (kCalls - OutgoingLimits::messageBurst) / OutgoingLimits::messagesPerSecond * 0.9);
+    EXPECT_FALSE(diary->disconnection);
+    EXPECT_TRUE(Rooms().InRoom());
+    EXPECT_GE(TakeLog("To stay within what the room server allows, held back"), 1u);
+}
+
+TEST_F(RoomsTest, AGameWhoseTimeRunsAheadOfTheWallClockStreamsWithinTheServersLimitsAndItsCallsGoFirst) {
+    const auto peer = PeerInRoom();
+    ASSERT_TRUE(peer);
+    // Twenty streamed views at ten a second of game time, in frames that take a millisecond or two of the wall's.
+    std::vector<Ref<NetworkView>> views;
+    for (int each = 0; each < 20; ++each) views.push_back(Rooms().Instantiate("Test/Beacon", {})->Get<NetworkView>());
+
+    constexpr double kSeconds = 3;
+    std::size_t streams = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+        peer->Hears(MessageKind::Rpc, [&] { RunFrame(); });
+        streams += std::erase_if(peer->received, [](const Message& each) { return each.kind == MessageKind::Stream; });
+    }
+    EXPECT_LT(double(streams), OutgoingLimits::messageBurst + OutgoingLimits::messagesPerSecond * (kSeconds + 0.5));
+    EXPECT_GT(streams, 100u);
+    EXPECT_FALSE(diary->disconnection);
+
+    views.front()->RPC("Hear", RpcTarget::Others, 1);
+    EXPECT_TRUE(peer->Hears(MessageKind::Rpc, [&] { RunFrame(); }));
+    EXPECT_GE(TakeLog("stream updates"), 1u);
+}
+
 TEST_F(RoomsTest, AGameKeepsBackWhatTheServerWouldRefuseAndSaysSo) {
-    ASSERT_TRUE(Connect());
-    ASSERT_TRUE(Rooms().CreateRoom("city", {}));
-    ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
-    RoomPeer peer(server.Port(), "peer");
-    peer.Send({.kind = MessageKind::JoinRoom, .name = "city"});
-    ASSERT_TRUE(peer.Await(MessageKind::Joined));
+    const auto peer = PeerInRoom();
+    ASSERT_TRUE(peer);
     const Ref<Object> scene = Object::Create("Scene beacon");
     const Ref<NetworkView> view = scene->Add<NetworkView>();
     view->SetSceneViewId(5);
@@ -77,7 +133,7 @@ TEST_F(RoomsTest, AGameKeepsBackWhatTheServerWouldRefuseAndSaysSo) {
     for (const auto& [what, call, sent] : cases) {
         SCOPED_TRACE(what);
         call();
-        EXPECT_EQ(peer.Hears(MessageKind::Rpc, [&] { RunFrame(); }), sent);
+        EXPECT_EQ(peer->Hears(MessageKind::Rpc, [&] { RunFrame(); }), sent);
         EXPECT_EQ(TakeLog("Did not send a message"), sent ? 0u : 1u);
     }
 }
