@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include <pthread.h>
+#include <time.h>
+
 #include "platform/core/log.h"
 #include "platform/net/link.h"
 
@@ -195,6 +198,14 @@ RoomServerThread::RoomServerThread(const std::string& address) : server(std::mak
         thread = std::thread([this] {
             while (!stop) server->Serve(5);
         });
+}
+
+double RoomServerThread::ProcessorSeconds() {
+    clockid_t clock{};
+    timespec used{};
+    if (!thread.joinable() || pthread_getcpuclockid(thread.native_handle(), &clock) != 0) return 0;
+    clock_gettime(clock, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
 RoomServerThread::~RoomServerThread() {

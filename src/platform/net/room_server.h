@@ -134,6 +134,8 @@ public:
     ~RoomServerThread();
     bool Listening() const { return server->Listening(); }
     int Port() const { return server->Port(); }
+    /// Seconds of processor time that the server's thread has used.
+    double ProcessorSeconds();
 
 private:
     std::unique_ptr<RoomServer> server;
