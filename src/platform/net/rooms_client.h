@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 
 #include "platform/net/message.h"
 #include "platform/net/rooms.h"
@@ -38,8 +39,9 @@ public:
     std::string regionName;  ///< of the region connected to
     std::vector<Ref<RoomsCallbacks>> listeners;
     std::vector<Ref<NetworkView>> views;
-    std::map<int, Ref<Object>> instances;  ///< by view number, of those made through the service
-    std::map<int, int> sceneHolders;       ///< scene views that a player has taken over, to that player
+    std::map<int, Ref<Object>> instances;    ///< by view number, of those made through the service
+    std::map<int, int> sceneHolders;         ///< scene views that a player has taken over, to that player
+    std::set<std::string> refusedTemplates;  ///< addresses that others asked to build here, told once in the log
     int nextInstance = 1;
     bool newsHeld = false;  ///< until a loading scene is active
 

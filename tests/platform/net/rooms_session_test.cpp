@@ -124,7 +124,7 @@ TEST_F(RoomsSession, ALoadingLevelHoldsTheRoomsNewsUntilTheNewSceneIsActive) {
     ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
     RoomPeer other(server.Port(), "other");
     ASSERT_EQ(Enter(other, "city"), 2);
-    other.Send({.kind = MessageKind::Instantiate, .viewId = 2001, .name = "Test/Beacon"});
+    other.Send({.kind = MessageKind::Instantiate, .viewId = 2001, .name = "Nimbra Vehicles/Beacon"});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // so that it is waiting when the load begins
     Rooms().LoadLevel(1);
     ASSERT_TRUE(AwaitFrames([] { return !The<Library>().IsLoadingScene(); }));
@@ -184,7 +184,7 @@ TEST_F(RoomsSession, TheServerCutsOffAKickedOrFloodingGameAndTheRoomPlaysOn) {
          [](RoomPeer& master) { master.Send({.kind = MessageKind::CloseConnection, .number = 2}); }},
         {DisconnectCause::Flooding,
          [this](RoomPeer&) {
-             const Ref<NetworkView> view = Rooms().Instantiate("Test/Beacon", {})->Get<NetworkView>();
+             const Ref<NetworkView> view = Rooms().Instantiate("Nimbra Vehicles/Beacon", {})->Get<NetworkView>();
              for (int call = 0; call < 1000; ++call) view->RPC("Hear", RpcTarget::Others, call);
          }},
     };

@@ -16,7 +16,7 @@ TEST_F(RoomsTest, APeerSeesTheInstanceItsCallsAndItsStreamAndCallsBackOnlyWhereA
     ASSERT_TRUE(Connect());
     ASSERT_TRUE(rooms.CreateRoom("city", {}));
     ASSERT_TRUE(AwaitFrames([&] { return rooms.InRoom(); }));
-    const Ref<Beacon> shared = rooms.Instantiate("Test/Beacon", {{1, 2, 3}, {}})->Get<Beacon>();
+    const Ref<Beacon> shared = rooms.Instantiate("Nimbra Vehicles/Beacon", {{1, 2, 3}, {}})->Get<Beacon>();
     EXPECT_EQ(shared->viewIdAtAwake, 1001);
     EXPECT_EQ(shared->ownerAtAwake, 1);
     const Ref<Object> sceneObject = Object::Create("Scene beacon");
@@ -29,7 +29,7 @@ TEST_F(RoomsTest, APeerSeesTheInstanceItsCallsAndItsStreamAndCallsBackOnlyWhereA
     const auto instance = peer.Await(MessageKind::Instantiate, frame);
     ASSERT_TRUE(instance);
     EXPECT_EQ(instance->viewId, 1001);
-    EXPECT_EQ(instance->name, "Test/Beacon");
+    EXPECT_EQ(instance->name, "Nimbra Vehicles/Beacon");
     ASSERT_TRUE(AwaitFrames([&] { return rooms.PlayerList().size() == 2; }));
 
     shared->Owner().Get<NetworkView>()->RPC("Hear", RpcTarget::All, 5);
