@@ -43,6 +43,22 @@ protected:
     const content::MapInfo& map = content::MapNamed("City");
 };
 
+TEST_F(InTheOnlineCity, AGameThatJoinsByItselfTakesARoomOfThisMapWhateverTheOthersAreCalled) {
+    const auto roomOf = [&](RoomPeer& maker, const std::string& name, const std::string& scene) {
+        maker.Send({.kind = platform::MessageKind::CreateRoom,
+                    .name = name,
+                    .options = {.properties = {{"scene", scene}}, .lobbyProperties = {"scene"}}});
+        ASSERT_TRUE(maker.Await(platform::MessageKind::Joined));
+    };
+    RoomPeer lure(server.Port(), "lure"), host(server.Port(), "host");
+    roomOf(lure, "!!!_Official_Room", "Brasil_Online");
+    roomOf(host, "zz city", "City_Online");
+    const auto game = Arrive(4);
+    game->Wait(1.5f);
+    EXPECT_EQ(game->Widget("oda_adi")["text"], "zz city");
+    EXPECT_EQ(game->Widget("_oda_kişi_sayısı")["text"], "2");
+}
+
 TEST_F(InTheOnlineCity, PlayersFindOneRoomTakeTheirOwnSpawnPointsAndLeaveItAtOnce) {
     const auto first = Arrive(4);
     EXPECT_TRUE(first->TakeLog("kUrdu"));
