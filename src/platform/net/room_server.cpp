@@ -131,11 +131,9 @@ bool RoomServer::Afford(Peer& peer, std::size_t size) const {
 }
 
 void RoomServer::CutOff(Peer& peer, DisconnectCause cause) {
-    const char* why = cause == DisconnectCause::Flooding ? "it sends too much"
-                      : cause == DisconnectCause::Kicked ? "closed by the room's master"
-                                                         : "it does not read what it is sent";
     LogWarning("Cut off {} ({}) after {} messages: {}", AddressText(peer.link->address),
-               peer.nickName.empty() ? "no name" : peer.nickName, peer.received, why);
+               peer.nickName.empty() ? "no name" : peer.nickName, peer.received,
+               cause == DisconnectCause::Flooding ? "it sends too much" : "closed by the room's master");
     // The room hears of it at once, whether or not the player's game acknowledges the disconnection.
     Exit(peer);
     peer.inLobby = false;
@@ -157,22 +155,13 @@ void RoomServer::SendBytes(Peer& peer, const Bytes& bytes, bool reliable) {
 }
 
 void RoomServer::Reap(double now) {
-    if (now >= greetingsDueAt) {
-        greetingsDueAt = now + std::min(1.0, policy.helloWithin / 2);
-        for (auto& [link, peer] : peers)
-            if (!peer.greeted && !peer.closing && now - peer.connectedAt > policy.helloWithin) {
-                peer.closing = true;
-                reaped.push_back(link);
-            }
-    }
+    if (now >= greetingsDueAt) FindSilentPeers(now);
     for (_ENetPeer* link : std::exchange(reaped, {})) {
         const auto found = peers.find(link);
         if (found == peers.end()) continue;
         Peer& peer = found->second;
-        const bool silent = !peer.greeted;
         LogWarning("Cut off {} ({}): {}", AddressText(link->address), peer.nickName.empty() ? "no name" : peer.nickName,
-                   silent ? "it never said Hello" : "it does not read what it is sent");
-        peer.closing = false;  // so that its room hears of it
+                   peer.greeted ? "it does not read what it is sent" : "it never said Hello");
         Exit(peer);
         // What waits for it goes at once: that is the memory it was holding.
         enet_peer_disconnect_now(link, std::uint32_t(DisconnectCause::ServerTimeout));
@@ -180,6 +169,15 @@ void RoomServer::Reap(double now) {
         peers.erase(found);
         statsChanged = true;
     }
+}
+
+void RoomServer::FindSilentPeers(double now) {
+    greetingsDueAt = now + std::min(1.0, policy.helloWithin / 2);
+    for (auto& [link, peer] : peers)
+        if (!peer.greeted && !peer.closing && now - peer.connectedAt > policy.helloWithin) {
+            peer.closing = true;
+            reaped.push_back(link);
+        }
 }
 
 RoomServer::Handler RoomServer::HandlerOf(MessageKind kind) {

@@ -107,6 +107,8 @@ private:
     void SendBytes(Peer& peer, const Bytes& bytes, bool reliable = true);
     /// Ends at once the connections that cannot be kept: those that do not read and those that never said Hello.
     void Reap(double now);
+    /// Marks for reaping the connections that have not said Hello in time.
+    void FindSilentPeers(double now);
     void Connect(_ENetPeer* link);
     void Disconnect(_ENetPeer* link);
     /// Services the host for up to `milliseconds`, minding how long the server went without reading.

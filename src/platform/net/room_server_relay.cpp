@@ -30,7 +30,7 @@ int RoomServer::Room::Holder(int viewId) const {
 
 void RoomServer::ToRoom(Room& room, const Message& message, const Peer* except, bool reliable) {
     const Bytes bytes = EncodeMessage(message);
-    for (Peer* each : std::vector(room.players))
+    for (Peer* each : room.players)
         if (each != except) SendBytes(*each, bytes, reliable);
 }
 
