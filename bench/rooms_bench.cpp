@@ -39,7 +39,6 @@ class Region {
 public:
     /// Players `inStep` all stream at the same moment, the worst case; otherwise the rooms take turns.
     Region(int port, bool inStep, int count) : start(Clock::now()), rooms(count), inStep(inStep) {
-        ENetAddress server{};
         ParseAddress("127.0.0.1:" + std::to_string(port), server);
         for (int index = 0; index < count; ++index) {
             ENetAddress own{};
@@ -121,6 +120,9 @@ private:
         ENetEvent event;
         while (enet_host_service(room.host, &event, 0) > 0) {
             const int player = int(std::ranges::find(room.players, event.peer) - room.players.begin());
+            // A connection that a server busy with thousands of others did not answer in time is tried again.
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT && player < kPlayersARoom && !room.actors[player])
+                room.players[player] = enet_host_connect(room.host, &server, kLinkChannels, std::uint32_t(player));
             if (event.type == ENET_EVENT_TYPE_CONNECT)
                 SendMessage(event.peer, {.kind = MessageKind::Hello, .name = fmt::format("player {}", player)});
             if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
@@ -146,6 +148,7 @@ private:
     }
 
     Clock::time_point start;
+    ENetAddress server{};
     std::vector<Room> rooms;
     bool inStep;
 };
