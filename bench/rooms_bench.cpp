@@ -1,5 +1,5 @@
-// A full region on loopback: 1,000 players in 100 rooms of ten, against one server thread. Each player streams its
-// car ten times a second and calls the room now and then.
+// A region on loopback: 1,000 players in 100 rooms of ten, or a full server of 4,000 in 400, against one server
+// thread. Each player streams its car ten times a second and calls the room now and then.
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +18,7 @@ using namespace platform;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRooms = 100, kPlayersARoom = 10, kWorkers = 4;
+constexpr int kPlayersARoom = 10, kWorkers = 4;
 constexpr double kStreamRate = 10, kCallEvery = 3;  ///< Hz; seconds
 constexpr auto kWarmUp = std::chrono::seconds(1), kMeasured = std::chrono::seconds(5);
 
@@ -38,10 +38,9 @@ struct Room {
 class Region {
 public:
     /// Players `inStep` all stream at the same moment, the worst case; otherwise the rooms take turns.
-    Region(int port, bool inStep) : start(Clock::now()), rooms(kRooms), inStep(inStep) {
-        ENetAddress server{};
+    Region(int port, bool inStep, int count) : start(Clock::now()), rooms(count), inStep(inStep) {
         ParseAddress("127.0.0.1:" + std::to_string(port), server);
-        for (int index = 0; index < kRooms; ++index) {
+        for (int index = 0; index < count; ++index) {
             ENetAddress own{};
             ParseAddress(fmt::format("127.0.{}.{}:0", 1 + index / 200, 2 + index % 200), own);
             Room& room = rooms[index];
@@ -60,8 +59,8 @@ public:
         const auto end = Clock::now() + std::chrono::seconds(30);
         while (Clock::now() < end) {
             int joined = 0;
-            for (int index = 0; index < kRooms; ++index) joined += Serve(index, false);
-            if (joined == kRooms * kPlayersARoom) return true;
+            for (int index = 0; index < Count(); ++index) joined += Serve(index, false);
+            if (joined == Count() * kPlayersARoom) return true;
         }
         return false;
     }
@@ -74,10 +73,10 @@ public:
         for (int worker = 0; worker < kWorkers; ++worker)
             workers.emplace_back([this, worker, end, measured] {
                 // Taking turns through the tenth of a second, as players who joined at random times do.
-                for (int index = worker; index < kRooms; index += kWorkers)
-                    rooms[index].due = Now() + (inStep ? 0 : index / kStreamRate / kRooms);
+                for (int index = worker; index < Count(); index += kWorkers)
+                    rooms[index].due = Now() + (inStep ? 0 : index / kStreamRate / Count());
                 while (Clock::now() < end) {
-                    for (int index = worker; index < kRooms; index += kWorkers) {
+                    for (int index = worker; index < Count(); index += kWorkers) {
                         if (Now() >= rooms[index].due) rooms[index].due += 1 / kStreamRate, Stream(index);
                         Serve(index, measured);
                     }
@@ -95,6 +94,8 @@ public:
         for (const Room& room : rooms) all.insert(all.end(), room.delays.begin(), room.delays.end());
         return all;
     }
+
+    int Count() const { return int(rooms.size()); }
 
 private:
     double Now() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -119,6 +120,9 @@ private:
         ENetEvent event;
         while (enet_host_service(room.host, &event, 0) > 0) {
             const int player = int(std::ranges::find(room.players, event.peer) - room.players.begin());
+            // A connection that a server busy with thousands of others did not answer in time is tried again.
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT && player < kPlayersARoom && !room.actors[player])
+                room.players[player] = enet_host_connect(room.host, &server, kLinkChannels, std::uint32_t(player));
             if (event.type == ENET_EVENT_TYPE_CONNECT)
                 SendMessage(event.peer, {.kind = MessageKind::Hello, .name = fmt::format("player {}", player)});
             if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
@@ -144,6 +148,7 @@ private:
     }
 
     Clock::time_point start;
+    ENetAddress server{};
     std::vector<Room> rooms;
     bool inStep;
 };
@@ -153,10 +158,13 @@ void RelayAFullRegion(benchmark::State& state) {
         const double before = Megabytes();
         RoomServerThread server("127.0.0.1:0");
         state.counters["server at rest MB"] = Megabytes() - before;
-        Region region(server.Port(), state.range(0) != 0);
+        Region region(server.Port(), state.range(0) != 0, int(state.range(1)));
         if (!region.Gather()) return state.SkipWithError("not every player got into a room");
         region.Play(kWarmUp, false);
+        const double used = server.ProcessorSeconds();
         const std::uint64_t bytes = region.Play(kMeasured, true);
+        const double seconds = std::chrono::duration<double>(kMeasured).count();
+        state.counters["server core %"] = (server.ProcessorSeconds() - used) / seconds * 100;
         std::vector<double> delays = region.Delays();
         std::ranges::sort(delays);
         const auto percentile = [&](double part) {
@@ -166,15 +174,15 @@ void RelayAFullRegion(benchmark::State& state) {
         state.counters["relay p99 ms"] = percentile(0.99);
         state.counters["relay max ms"] = delays.empty() ? 0 : delays.back();
         state.counters["relayed k"] = double(delays.size()) / 1e3;
-        state.counters["player receives kB/s"] =
-            double(bytes) / (kRooms * kPlayersARoom) / std::chrono::duration<double>(kMeasured).count() / 1e3;
+        state.counters["player receives kB/s"] = double(bytes) / (region.Count() * kPlayersARoom) / seconds / 1e3;
         state.counters["process with players MB"] = Megabytes() - before;
     }
 }
 BENCHMARK(RelayAFullRegion)
-    ->ArgName("inStep")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"inStep", "rooms"})
+    ->Args({0, 100})
+    ->Args({1, 100})
+    ->Args({0, 400})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "content/maps/maps.h"
 #include "platform/kits/solvar_prefs.h"
 #include "platform/net/room_server.h"
@@ -42,6 +44,24 @@ protected:
     platform::RoomServerThread server{"127.0.0.1:0"};
     const content::MapInfo& map = content::MapNamed("City");
 };
+
+TEST_F(InTheOnlineCity, AGameThatJoinsByItselfTakesARoomOfThisMapWhateverTheOthersAreCalled) {
+    const auto roomOf = [&](RoomPeer& maker, const std::string& name, const std::string& scene) {
+        maker.Send({.kind = platform::MessageKind::CreateRoom,
+                    .name = name,
+                    .options = {.properties = {{"scene", scene}}, .lobbyProperties = {"scene"}}});
+        ASSERT_TRUE(maker.Await(platform::MessageKind::Joined));
+    };
+    RoomPeer lure(server.Port(), "lure"), host(server.Port(), "host");
+    roomOf(lure, "!!!_Official_Room", "Brasil_Online");
+    roomOf(host, "zz city", "City_Online");
+    // The lobby tells of rooms as they stood at its last round of news.
+    std::this_thread::sleep_for(std::chrono::duration<double>(platform::RoomServerPolicy{}.newsEvery * 1.5));
+    const auto game = Arrive(4);
+    game->Wait(1.5f);
+    EXPECT_EQ(game->Widget("oda_adi")["text"], "zz city");
+    EXPECT_EQ(game->Widget("_oda_kişi_sayısı")["text"], "2");
+}
 
 TEST_F(InTheOnlineCity, PlayersFindOneRoomTakeTheirOwnSpawnPointsAndLeaveItAtOnce) {
     const auto first = Arrive(4);

@@ -29,7 +29,7 @@ public:
     std::optional<platform::Message> Await(platform::MessageKind kind, const std::function<void()>& meanwhile = {});
     /// Whether a message of that kind arrives within a quarter of a second.
     bool Hears(platform::MessageKind kind, const std::function<void()>& meanwhile = {});
-    /// Takes whatever has arrived into `received`, without waiting.
+    /// Takes what has arrived by now, acknowledging it, without waiting.
     void Pump() { Take(0); }
     /// Why the other side ended the connection, once it has, within two seconds.
     std::optional<platform::DisconnectCause> AwaitDisconnection();

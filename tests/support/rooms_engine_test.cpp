@@ -28,7 +28,7 @@ void RoomsDiary::OnJoinRandomFailed(RoomError error, const std::string&) { refus
 void RoomsEngineTest::UseRegion(int port) {
     engine.reset();
     engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .roomsAddress = LoopbackAddress(port)});
-    The<Library>().AddTemplate("Test/Beacon",
+    The<Library>().AddTemplate("Nimbra Vehicles/Beacon",
                                {[](Object& root) { root.Add<NetworkView>()->Observe(root.Add<Beacon>()); }, {}});
     const Ref<Object> listener = Object::Create("Rooms diary");
     listener->KeepAcrossScenes();
@@ -49,4 +49,13 @@ void RoomsEngineTest::RunFrame() {
 
 bool RoomsEngineTest::Connect() {
     return Rooms().ConnectUsingSettings() && AwaitFrames([&] { return Rooms().IsConnectedAndReady(); });
+}
+
+bool RoomsEngineTest::EnterPosedRoom(RoomPeer& server) {
+    UseRegion(server.Port());
+    if (!Rooms().ConnectUsingSettings() || !server.AwaitClient([&] { RunFrame(); })) return false;
+    server.Send({.kind = MessageKind::Welcome});
+    server.Send(
+        {.kind = MessageKind::Joined, .actor = 2, .count = 1, .name = "city", .players = {{1, "one"}, {2, "me"}}});
+    return AwaitFrames([&] { return Rooms().InRoom(); });
 }

@@ -5,6 +5,8 @@
 #include "platform/net/network_view.h"
 #include "support/engine_test.h"
 
+class RoomPeer;
+
 /// Answers "Hear" with the sender's number, and streams one float.
 class Beacon : public platform::Component, public platform::INetworkObserved {
 public:
@@ -37,8 +39,8 @@ private:
     void OnJoinRandomFailed(platform::RoomError error, const std::string&) override;
 };
 
-/// A test of one game's room service, its default region at 127.0.0.1:`port`. The template "Test/Beacon" is a shared
-/// object, and `diary` hears the service's news.
+/// A test of one game's room service, its default region at 127.0.0.1:`port`. The template "Nimbra Vehicles/Beacon" is
+/// a shared object, and `diary` hears the service's news.
 class RoomsEngineTest : public EngineTest {
 protected:
     /// A fresh engine whose default region is on that port.
@@ -48,6 +50,9 @@ protected:
     void RunFrame();
     /// Connects, and waits until requests can be made.
     bool Connect();
+    /// A fresh engine whose server is `server`, a peer posing as one, which puts this game into the room "city" as
+    /// actor 2, beside actor 1, its master.
+    bool EnterPosedRoom(RoomPeer& server);
 
     platform::Rooms& Rooms() { return The<platform::Rooms>(); }
     Ref<RoomsDiary> diary;

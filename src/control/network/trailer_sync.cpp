@@ -27,7 +27,11 @@ void TrailerNimbra::OnSerializeView(NetworkStream& stream) {
 void TrailerNimbra::FixedUpdate() {
     NetworkView& view = *Owner().Get<NetworkView>();
     if (!view.ViewId()) return;
-    if (HitchedHere()) view.RequestOwnership();
+    // The player who unhitches it hands it back, so that the next who hitches it may take it over.
+    if (HitchedHere())
+        view.RequestOwnership();
+    else
+        view.GiveBackOwnership();
     // One that no player has taken over stands where the scene built it, the same in every game, and is not sent.
     view.synchronization = view.OwnerActor() ? ViewSynchronization::Unreliable : ViewSynchronization::Off;
     const bool replica = IsReplica(view);

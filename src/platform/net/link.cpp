@@ -16,6 +16,9 @@ void InitialiseOnce() {
     });
 }
 
+/// A counted packet gives its bytes back when ENet is done with it: sent, or acknowledged when reliable.
+void Uncount(ENetPacket* packet) { *static_cast<std::size_t*>(packet->userData) -= packet->dataLength; }
+
 }  // namespace
 
 bool ParseAddress(std::string_view text, ENetAddress& address) {
@@ -60,8 +63,15 @@ void SendEncoded(ENetPeer* peer, const Bytes& bytes, bool reliable) {
     if (bytes.size() > LinkLimits::packet)
         return LogWarning("Did not send a message of {} bytes, more than a packet holds", bytes.size());
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (auto* queued = static_cast<std::size_t*>(peer->data)) {
+        *queued += packet->dataLength;
+        packet->userData = queued;
+        packet->freeCallback = Uncount;
+    }
     if (enet_peer_send(peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
         enet_packet_destroy(packet);
 }
+
+void CountQueued(ENetPeer* peer, std::size_t* bytes) { peer->data = bytes; }
 
 }  // namespace platform

@@ -14,6 +14,8 @@ struct LinkLimits {
     static constexpr std::size_t packet = 512 * 1024;  ///< bytes; a skin picture is up to about 60 kB
     static constexpr std::size_t waitingData = 2 * 1024 * 1024;
     static constexpr std::size_t peersFromOneAddress = 16;
+    /// Bytes waiting to go to one peer, or for its acknowledgement: some seconds of a busy room, skins included.
+    static constexpr std::size_t queued = 2 * 1024 * 1024;
 };
 
 enum LinkChannel : std::uint8_t { kReliableChannel, kUnreliableChannel, kLinkChannels };
@@ -27,6 +29,9 @@ ENetHost* OpenHost(const ENetAddress* address, std::size_t peers);
 int PortOf(ENetHost* host);
 void SendMessage(ENetPeer* peer, const Message& message, bool reliable = true);
 void SendEncoded(ENetPeer* peer, const Bytes& bytes, bool reliable = true);
+/// Keeps count, in `bytes`, of what is queued for the peer from now on: each packet adds its size while ENet holds it.
+/// The count must outlive the peer's packets, which go when the peer is reset or its host destroyed.
+void CountQueued(ENetPeer* peer, std::size_t* bytes);
 /// Why the other side ends a connection, in a disconnection's data.
 inline DisconnectCause CauseOf(std::uint32_t data) {
     return data <= std::uint32_t(DisconnectCause::Flooding) ? DisconnectCause(data) : DisconnectCause::None;

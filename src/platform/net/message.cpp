@@ -42,6 +42,7 @@ constexpr KindFields kKinds[] = {
     {MessageKind::LeaveRoom, 0},
     {MessageKind::DestroyPlayerObjects, kNumber},
     {MessageKind::CloseConnection, kNumber},
+    {MessageKind::GiveBack, kViewId},
     {MessageKind::Rpc, kActor | kViewId | kNumber | kName | kValues},
     {MessageKind::Stream, kActor | kViewId | kNumber | kRecords},
     {MessageKind::Instantiate, kActor | kViewId | kNumber | kName | kPose},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ enum class MessageKind : std::uint8_t {
     LeaveRoom,
     DestroyPlayerObjects,
     CloseConnection,
+    GiveBack,  ///< the holder of a scene view hands it back to the scene
     // Both ways; the server stamps `actor` with the sender.
     Rpc = 20,
     Stream,
@@ -64,6 +66,19 @@ struct Message {
 /// A view numbered 1..999 belongs to the scene; one numbered actor * 1000 + 1..999 to that actor.
 inline constexpr int kViewsPerActor = 1000;
 inline bool IsSceneView(int viewId) { return viewId >= 1 && viewId < kViewsPerActor; }
+/// Scene views from this number on are objects of the world that a player may take over for a while (a trailer that
+/// he hitches); those below are the scene's own (the lobby, the chat, the races), which no player takes over.
+inline constexpr int kFirstSharedView = 101;
+inline bool IsSharedSceneView(int viewId) { return viewId >= kFirstSharedView && viewId < kViewsPerActor; }
+
+/// What one player may have in a room at once.
+struct RoomLimits {
+    static constexpr int instances = 2;  ///< his car, and the next while it replaces it
+    static constexpr int heldViews = 2;  ///< objects of the world taken over: the trailer behind his car
+    /// The highest actor number; a room that reaches it numbers its next players again from the lowest one free, so
+    /// that every view number stays within 32 bits.
+    static constexpr int actor = std::numeric_limits<std::int32_t>::max() / kViewsPerActor - 1;
+};
 
 /// The largest values that a decoded message may hold; anything larger is refused whole.
 struct MessageLimits {

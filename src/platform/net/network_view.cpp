@@ -20,10 +20,18 @@ void NetworkView::SetSceneViewId(int id) {
 
 void NetworkView::RequestOwnership() {
     Rooms& rooms = The<Rooms>();
-    if (!rooms.InRoom() || !IsSceneView(viewId) || ownerActor == rooms.LocalActor()) return;
+    if (!rooms.InRoom() || !IsSharedSceneView(viewId) || ownerActor != 0) return;
     ownerActor = rooms.LocalActor();
     rooms.Client().sceneHolders[viewId] = ownerActor;
     rooms.Client().Send({.kind = MessageKind::TakeOver, .viewId = viewId});
+}
+
+void NetworkView::GiveBackOwnership() {
+    Rooms& rooms = The<Rooms>();
+    if (!rooms.InRoom() || !IsSharedSceneView(viewId) || ownerActor != rooms.LocalActor()) return;
+    ownerActor = 0;
+    rooms.Client().sceneHolders.erase(viewId);
+    rooms.Client().Send({.kind = MessageKind::GiveBack, .viewId = viewId});
 }
 
 void NetworkView::Observe(Ref<Component> component) {

@@ -67,10 +67,13 @@ public:
     bool IsMine() const;
     /// For a scene's object, from 1 to 999. It keeps the player who has taken it over in this room, if any.
     void SetSceneViewId(int id);
-    /// Makes a scene's object this player's: from now on he alone streams and calls it, on every client, until he
-    /// leaves the room and it returns to the scene. It counts as his at once; the server tells the others. Nothing
-    /// happens outside a room, or for a view that is not the scene's.
+    /// Makes an object of the world this player's: from now on he alone streams and calls it, on every client, until
+    /// he gives it back or leaves the room, and it returns to the scene. It counts as his at once; the server tells
+    /// the others. Nothing happens outside a room, while another player holds it, or for a view below
+    /// `kFirstSharedView`, which the scene keeps.
     void RequestOwnership();
+    /// Returns an object of the world that this player holds to the scene.
+    void GiveBackOwnership();
 
     ViewSynchronization synchronization = ViewSynchronization::Unreliable;
     /// Their streams follow one another in this order; each must be an `INetworkObserved`.

@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#include <fmt/core.h>
+#include <pthread.h>
+#include <time.h>
+
 #include "platform/core/log.h"
 #include "platform/net/link.h"
 
@@ -14,14 +18,18 @@ double SteadySeconds() {
 
 }  // namespace
 
-RoomServer::RoomServer(const std::string& address) {
+RoomServer::RoomServer(const std::string& address, Policy policy) : policy(std::move(policy)) {
     ENetAddress bound{};
     if (ParseAddress(address, bound)) host = OpenHost(&bound, kMostPeers);
     if (!host) LogWarning("The room server cannot listen on {}", address);
+    readAt = newsDueAt = SteadySeconds();
+    listedParts = RoomListParts({});
+    summaryDueAt = readAt + this->policy.summaryEvery;
 }
 
 RoomServer::~RoomServer() {
     if (!host) return;
+    SummariseDrops(summaryDueAt);
     for (auto& [link, peer] : peers) enet_peer_disconnect_now(link, std::uint32_t(DisconnectCause::ServerTimeout));
     enet_host_destroy(host);
 }
@@ -30,7 +38,7 @@ int RoomServer::Port() const { return host ? PortOf(host) : 0; }
 
 void RoomServer::Serve(int milliseconds) {
     ENetEvent event;
-    for (int wait = milliseconds; host && enet_host_service(host, &event, enet_uint32(wait)) > 0; wait = 0) {
+    for (int wait = milliseconds; host && Service(event, wait) > 0; wait = 0) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) Connect(event.peer);
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) Disconnect(event.peer);
         if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
@@ -38,14 +46,26 @@ void RoomServer::Serve(int milliseconds) {
             Receive(found->second, event.packet->data, event.packet->dataLength);
         enet_packet_destroy(event.packet);
     }
-    SendLobbyNews();
+    const double now = SteadySeconds();
+    SendLobbyNews(now);
+    Reap(now);
+    SummariseDrops(now);
     if (host) enet_host_flush(host);
+}
+
+int RoomServer::Service(ENetEvent& event, int milliseconds) {
+    unread = std::max(unread, SteadySeconds() - readAt);
+    const int serviced = enet_host_service(host, &event, enet_uint32(milliseconds));
+    readAt = SteadySeconds();
+    if (serviced <= 0) unread = 0;  // all that had come is read
+    return serviced;
 }
 
 void RoomServer::Connect(_ENetPeer* link) {
     Peer& peer = peers[link];
     peer.link = link;
-    peer.allowedAt = SteadySeconds();
+    peer.connectedAt = peer.allowedAt = readAt;
+    CountQueued(link, &peer.queued);
     statsChanged = true;
 }
 
@@ -53,6 +73,7 @@ void RoomServer::Disconnect(_ENetPeer* link) {
     const auto found = peers.find(link);
     if (found == peers.end()) return;
     Exit(found->second);
+    CountQueued(link, nullptr);
     peers.erase(found);
     statsChanged = true;
 }
@@ -62,24 +83,50 @@ void RoomServer::Receive(Peer& peer, const std::uint8_t* data, std::size_t size)
     if (!Afford(peer, size)) return CutOff(peer, DisconnectCause::Flooding);
     std::string error;
     std::optional<Message> message = DecodeMessage(data, size, error);
-    if (!message) return Drop(peer, error);
+    if (!message) return Drop(peer, "it cannot be read");
     if (!IsClientKind(message->kind)) return Drop(peer, "a server's message");
     (this->*HandlerOf(message->kind))(peer, *message);
 }
 
-void RoomServer::Drop(Peer& peer, const std::string& reason) {
-    ++peer.dropped;
-    LogWarning("Dropped a message from {} ({}): {}", AddressText(peer.link->address),
-               peer.nickName.empty() ? "no name" : peer.nickName, reason);
+void RoomServer::Drop(Peer& peer, const char* reason) {
+    ++peer.dropped, ++peer.droppedLately;
+    ++drops[reason];
 }
 
-bool RoomServer::Afford(Peer& peer, std::size_t size) {
-    const double now = SteadySeconds(), elapsed = now - peer.allowedAt;
-    peer.allowedAt = now;
-    peer.messageAllowance =
-        std::min(peer.messageAllowance + elapsed * PeerLimits::messagesPerSecond, PeerLimits::messageBurst) - 1;
-    peer.byteAllowance =
-        std::min(peer.byteAllowance + elapsed * PeerLimits::bytesPerSecond, PeerLimits::byteBurst) - double(size);
+/// One line for every dropped message would let a few connections fill the disk; one line now and then says enough.
+void RoomServer::SummariseDrops(double now) {
+    if (now < summaryDueAt) return;
+    summaryDueAt = now + policy.summaryEvery;
+    if (drops.empty()) return;
+    std::uint64_t total = 0;
+    std::string reasons;
+    for (const auto& [reason, count] : drops) {
+        total += count;
+        reasons += fmt::format("{}{} {}", reasons.empty() ? "" : ", ", count, reason);
+    }
+    int senders = 0;
+    const Peer* most = nullptr;
+    for (auto& [link, peer] : peers) {
+        if (!peer.droppedLately) continue;
+        ++senders;
+        if (!most || peer.droppedLately > most->droppedLately) most = &peer;
+    }
+    LogWarning("Dropped {} messages from {} connections: {}{}", total, senders, reasons,
+               most ? fmt::format("; the most, {}, from {} ({})", most->droppedLately, AddressText(most->link->address),
+                                  most->nickName.empty() ? "no name" : most->nickName)
+                    : "");
+    drops.clear();
+    for (auto& [link, peer] : peers) peer.droppedLately = 0;
+}
+
+bool RoomServer::Afford(Peer& peer, std::size_t size) const {
+    // Counted as of its arrival: after a stall, a backlog that came in at the allowed rate may exceed a burst.
+    const double elapsed = std::max(0.0, readAt - peer.allowedAt);
+    peer.allowedAt = readAt;
+    const double messages = PeerLimits::messageBurst + unread * PeerLimits::messagesPerSecond;
+    const double bytes = PeerLimits::byteBurst + unread * PeerLimits::bytesPerSecond;
+    peer.messageAllowance = std::min(peer.messageAllowance + elapsed * PeerLimits::messagesPerSecond, messages) - 1;
+    peer.byteAllowance = std::min(peer.byteAllowance + elapsed * PeerLimits::bytesPerSecond, bytes) - double(size);
     return peer.messageAllowance >= 0 && peer.byteAllowance >= 0;
 }
 
@@ -89,8 +136,48 @@ void RoomServer::CutOff(Peer& peer, DisconnectCause cause) {
                cause == DisconnectCause::Flooding ? "it sends too much" : "closed by the room's master");
     // The room hears of it at once, whether or not the player's game acknowledges the disconnection.
     Exit(peer);
+    peer.inLobby = false;
     peer.closing = true;
     enet_peer_disconnect_later(peer.link, std::uint32_t(cause));
+}
+
+void RoomServer::Send(Peer& peer, const Message& message, bool reliable) {
+    SendBytes(peer, EncodeMessage(message), reliable);
+}
+
+void RoomServer::SendBytes(Peer& peer, const Bytes& bytes, bool reliable) {
+    if (peer.closing) return;
+    SendEncoded(peer.link, bytes, reliable);
+    if (peer.queued <= LinkLimits::queued) return;
+    // Its room may be being told something right now, so it leaves the room once this service is over.
+    peer.closing = true;
+    reaped.push_back(peer.link);
+}
+
+void RoomServer::Reap(double now) {
+    if (now >= greetingsDueAt) FindSilentPeers(now);
+    for (_ENetPeer* link : std::exchange(reaped, {})) {
+        const auto found = peers.find(link);
+        if (found == peers.end()) continue;
+        Peer& peer = found->second;
+        LogWarning("Cut off {} ({}): {}", AddressText(link->address), peer.nickName.empty() ? "no name" : peer.nickName,
+                   peer.greeted ? "it does not read what it is sent" : "it never said Hello");
+        Exit(peer);
+        // What waits for it goes at once: that is the memory it was holding.
+        enet_peer_disconnect_now(link, std::uint32_t(DisconnectCause::ServerTimeout));
+        CountQueued(link, nullptr);
+        peers.erase(found);
+        statsChanged = true;
+    }
+}
+
+void RoomServer::FindSilentPeers(double now) {
+    greetingsDueAt = now + std::min(1.0, policy.helloWithin / 2);
+    for (auto& [link, peer] : peers)
+        if (!peer.greeted && !peer.closing && now - peer.connectedAt > policy.helloWithin) {
+            peer.closing = true;
+            reaped.push_back(link);
+        }
 }
 
 RoomServer::Handler RoomServer::HandlerOf(MessageKind kind) {
@@ -115,13 +202,15 @@ RoomServer::Handler RoomServer::HandlerOf(MessageKind kind) {
         {MessageKind::Instantiate, &RoomServer::Instantiate},
         {MessageKind::Destroy, &RoomServer::Destroy},
         {MessageKind::TakeOver, &RoomServer::TakeOver},
+        {MessageKind::GiveBack, &RoomServer::GiveBack},
     };
     return std::ranges::find(kHandlers, kind, &KindHandler::kind)->handler;
 }
 
 void RoomServer::Hello(Peer& peer, Message& message) {
+    peer.greeted = true;
     SetNickName(peer, message);
-    SendMessage(peer.link, {.kind = MessageKind::Welcome});
+    Send(peer, {.kind = MessageKind::Welcome});
     SendStats(peer);
 }
 
@@ -131,42 +220,76 @@ void RoomServer::SetNickName(Peer& peer, Message& message) {
         ToRoom(*room, {.kind = MessageKind::NickChanged, .actor = peer.actor, .name = peer.nickName}, &peer);
 }
 
+/// A peer in the lobby already has the list and hears every change, so asking again brings nothing new.
 void RoomServer::JoinLobby(Peer& peer, Message&) {
     if (!peer.room.empty()) return Drop(peer, "joining the lobby from a room");
-    peer.inLobby = true;
-    SendMessage(peer.link, {.kind = MessageKind::LobbyJoined});
-    std::vector<RoomInfo> listed;
-    for (const auto& [name, room] : rooms)
-        if (room.Listed()) listed.push_back(room.Info());
-    SendRoomList(peer.link, listed);
+    Send(peer, {.kind = MessageKind::LobbyJoined});
+    if (std::exchange(peer.inLobby, true)) return;
+    for (const Bytes& part : listedParts) SendBytes(peer, part);
     SendStats(peer);
 }
 
 void RoomServer::LeaveLobby(Peer& peer, Message&) {
     if (!peer.inLobby) return Drop(peer, "leaving the lobby outside it");
     peer.inLobby = false;
-    SendMessage(peer.link, {.kind = MessageKind::LobbyLeft});
+    Send(peer, {.kind = MessageKind::LobbyLeft});
 }
 
-void RoomServer::Changed(const Room& room, bool gone) {
+void RoomServer::Changed(const Room& room) {
     statsChanged = true;
-    if (!room.options.isVisible) return;  // the lobby never learns a hidden room's name
-    std::erase_if(lobbyNews, [&](const RoomInfo& each) { return each.name == room.name; });
-    lobbyNews.push_back(room.Info());
-    lobbyNews.back().removedFromList |= gone;
+    changedRooms.insert(room.name);
 }
 
-void RoomServer::SendLobbyNews() {
+/// The lobby learns the state of each changed room at the end of a round, not every step on the way: a room that
+/// came and went between two rounds is never mentioned, so players who make and leave rooms fast cost the others
+/// little. Whoever joins the lobby is given the rooms as of the last round, and the rounds after bring him up to date.
+void RoomServer::SendLobbyNews(double now) {
+    if (now < newsDueAt) return;
+    newsDueAt = now + policy.newsEvery;
+    std::vector<RoomInfo> news;
+    for (const std::string& name : std::exchange(changedRooms, {}))
+        if (std::optional<RoomInfo> change = ListingChange(name)) news.push_back(std::move(*change));
+    std::vector<Bytes> parts;
+    if (!news.empty()) {
+        parts = RoomListParts(news);
+        std::vector<RoomInfo> all;
+        for (const auto& [name, info] : listed) all.push_back(info);
+        listedParts = RoomListParts(all);
+    }
+    const Bytes stats =
+        EncodeMessage({.kind = MessageKind::LobbyStats, .number = int(peers.size()), .count = int(rooms.size())});
     for (auto& [link, peer] : peers) {
         if (!peer.inLobby) continue;
-        if (!lobbyNews.empty()) SendRoomList(link, lobbyNews);
-        if (statsChanged) SendStats(peer);
+        for (const Bytes& part : parts) SendBytes(peer, part);
+        if (statsChanged) SendBytes(peer, stats);
     }
-    lobbyNews.clear();
     statsChanged = false;
 }
 
-void RoomServer::SendRoomList(_ENetPeer* link, const std::vector<RoomInfo>& listed) {
+std::optional<RoomInfo> RoomServer::ListingChange(const std::string& name) {
+    const auto room = rooms.find(name);
+    const auto told = listed.find(name);
+    const bool wasListed = told != listed.end();
+    // The lobby never learns a hidden room's name.
+    if (room == rooms.end() || !room->second.options.isVisible) {
+        if (!wasListed) return std::nullopt;
+        RoomInfo gone = told->second;
+        gone.removedFromList = true, gone.playerCount = 0;
+        listed.erase(told);
+        return gone;
+    }
+    RoomInfo info = room->second.Info();
+    if (info.removedFromList) {
+        if (!wasListed) return std::nullopt;
+        listed.erase(told);
+        return info;
+    }
+    if (wasListed && told->second == info) return std::nullopt;
+    listed[name] = info;
+    return info;
+}
+
+std::vector<Bytes> RoomServer::RoomListParts(const std::vector<RoomInfo>& rooms) {
     // A game refuses a list longer than the limit whole, and a packet holds 512 KiB, so a long list goes in parts.
     constexpr std::size_t kPartBytes = LinkLimits::packet / 2;
     const auto bytesOf = [](const RoomInfo& room) {
@@ -174,27 +297,38 @@ void RoomServer::SendRoomList(_ENetPeer* link, const std::vector<RoomInfo>& list
         for (const auto& [key, value] : room.properties) bytes += key.size() + value.size() + 8;
         return bytes;
     };
+    std::vector<Bytes> parts;
     Message part{.kind = MessageKind::RoomList};
     std::size_t bytes = 0;
-    for (const RoomInfo& room : listed) {
+    for (const RoomInfo& room : rooms) {
         if (part.rooms.size() == MessageLimits::rooms || bytes + bytesOf(room) > kPartBytes) {
-            SendMessage(link, part);
+            parts.push_back(EncodeMessage(part));
             part.rooms.clear(), bytes = 0;
         }
         part.rooms.push_back(room), bytes += bytesOf(room);
     }
-    SendMessage(link, part);
+    parts.push_back(EncodeMessage(part));
+    return parts;
 }
 
-void RoomServer::SendStats(Peer& peer) const {
-    SendMessage(peer.link, {.kind = MessageKind::LobbyStats, .number = int(peers.size()), .count = int(rooms.size())});
+void RoomServer::SendStats(Peer& peer) {
+    Send(peer, {.kind = MessageKind::LobbyStats, .number = int(peers.size()), .count = int(rooms.size())});
 }
 
-RoomServerThread::RoomServerThread(const std::string& address) : server(std::make_unique<RoomServer>(address)) {
+RoomServerThread::RoomServerThread(const std::string& address, RoomServer::Policy policy)
+    : server(std::make_unique<RoomServer>(address, std::move(policy))) {
     if (server->Listening())
         thread = std::thread([this] {
             while (!stop) server->Serve(5);
         });
+}
+
+double RoomServerThread::ProcessorSeconds() {
+    clockid_t clock{};
+    timespec used{};
+    if (!thread.joinable() || pthread_getcpuclockid(thread.native_handle(), &clock) != 0) return 0;
+    clock_gettime(clock, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
 RoomServerThread::~RoomServerThread() {

@@ -6,6 +6,10 @@ namespace {
 
 int OwnerOf(int viewId) { return viewId / kViewsPerActor; }
 
+bool Shared(const std::vector<std::string>& templates, const std::string& address) {
+    return std::ranges::any_of(templates, [&](const std::string& prefix) { return address.starts_with(prefix); });
+}
+
 }  // namespace
 
 RoomServer::Room* RoomServer::RoomOf(const Peer& peer) {
@@ -25,8 +29,9 @@ int RoomServer::Room::Holder(int viewId) const {
 }
 
 void RoomServer::ToRoom(Room& room, const Message& message, const Peer* except, bool reliable) {
-    for (const Peer* each : room.players)
-        if (each != except) SendMessage(each->link, message, reliable);
+    const Bytes bytes = EncodeMessage(message);
+    for (Peer* each : room.players)
+        if (each != except) SendBytes(*each, bytes, reliable);
 }
 
 void RoomServer::Rpc(Peer& peer, Message& message) {
@@ -39,7 +44,7 @@ void RoomServer::Rpc(Peer& peer, Message& message) {
     if (message.number == 0) return ToRoom(*room, message, &peer);
     Peer* target = PlayerIn(*room, message.number);
     if (!target) return Drop(peer, "a call to a player who is not in the room");
-    SendMessage(target->link, message);
+    Send(*target, message);
 }
 
 void RoomServer::Stream(Peer& peer, Message& message) {
@@ -54,11 +59,13 @@ void RoomServer::Stream(Peer& peer, Message& message) {
 void RoomServer::Instantiate(Peer& peer, Message& message) {
     Room* room = RoomOf(peer);
     if (!room) return Drop(peer, "an instance outside a room");
-    if (message.name.empty()) return Drop(peer, "an instance without an address");
+    if (!Shared(policy.templates, message.name)) return Drop(peer, "an instance of a template that rooms do not build");
     const int serial = message.viewId - peer.actor * kViewsPerActor;
     if (serial < 1 || serial >= kViewsPerActor) return Drop(peer, "an instance numbered outside its owner's range");
     if (std::ranges::find(room->cache, message.viewId, &Instance::viewId) != room->cache.end())
         return Drop(peer, "an instance with a number in use");
+    if (std::ranges::count(room->cache, peer.actor, &Instance::owner) >= RoomLimits::instances)
+        return Drop(peer, "an instance beyond a player's share");
     message.actor = peer.actor;
     room->cache.push_back({message.viewId, peer.actor, message});
     ToRoom(*room, message, &peer);
@@ -76,14 +83,27 @@ void RoomServer::Destroy(Peer& peer, Message& message) {
     ToRoom(*room, message, &peer);
 }
 
-/// The latest request wins: a view passes from player to player as each takes it over.
+/// Only an object of the world that no other player holds: a trailer hitched to one car is no one else's to take.
 void RoomServer::TakeOver(Peer& peer, Message& message) {
     Room* room = RoomOf(peer);
     if (!room) return Drop(peer, "taking over a view outside a room");
-    if (!IsSceneView(message.viewId)) return Drop(peer, "taking over a view that is not the scene's");
+    if (!IsSharedSceneView(message.viewId)) return Drop(peer, "taking over a view that no player may hold");
+    const int holder = room->Holder(message.viewId);
+    if (holder == peer.actor) return;
+    if (holder != 0) return Drop(peer, "taking over a view that another player holds");
+    if (std::ranges::count(room->holders, peer.actor, &std::pair<const int, int>::second) >= RoomLimits::heldViews)
+        return Drop(peer, "taking over more views than a player may hold");
     room->holders[message.viewId] = peer.actor;
     message.actor = peer.actor;
     ToRoom(*room, message, nullptr);
+}
+
+void RoomServer::GiveBack(Peer& peer, Message& message) {
+    Room* room = RoomOf(peer);
+    if (!room || room->Holder(message.viewId) != peer.actor || !IsSharedSceneView(message.viewId))
+        return Drop(peer, "giving back a view that the player does not hold");
+    room->holders.erase(message.viewId);
+    ToRoom(*room, {.kind = MessageKind::TakeOver, .viewId = message.viewId}, nullptr);
 }
 
 void RoomServer::DestroyPlayerObjects(Peer& peer, Message& message) {
@@ -101,16 +121,19 @@ void RoomServer::CloseConnection(Peer& peer, Message& message) {
 }
 
 void RoomServer::DestroyObjectsOf(Room& room, int actor) {
+    std::vector<int> gone;
     for (const Instance& each : room.cache)
-        if (each.owner == actor)
-            ToRoom(room, {.kind = MessageKind::Destroy, .actor = actor, .viewId = each.viewId}, nullptr);
+        if (each.owner == actor) gone.push_back(each.viewId);
     std::erase_if(room.cache, [&](const Instance& each) { return each.owner == actor; });
+    for (int viewId : gone) ToRoom(room, {.kind = MessageKind::Destroy, .actor = actor, .viewId = viewId}, nullptr);
 }
 
 void RoomServer::GiveBackViewsOf(Room& room, int actor) {
+    std::vector<int> returned;
     for (const auto& [viewId, holder] : room.holders)
-        if (holder == actor) ToRoom(room, {.kind = MessageKind::TakeOver, .viewId = viewId}, nullptr);
+        if (holder == actor) returned.push_back(viewId);
     std::erase_if(room.holders, [&](const auto& each) { return each.second == actor; });
+    for (int viewId : returned) ToRoom(room, {.kind = MessageKind::TakeOver, .viewId = viewId}, nullptr);
 }
 
 }  // namespace platform

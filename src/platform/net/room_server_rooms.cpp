@@ -16,13 +16,22 @@ RoomInfo RoomServer::Room::Info() const {
     return info;
 }
 
+int RoomServer::Room::TakeActor(int highest) {
+    // After two million players have come through, numbers of those long gone come round again. A full room leaves
+    // one free among the first `kLargestRoom`.
+    highest = std::clamp(highest, kLargestRoom, RoomLimits::actor);
+    while (nextActor > highest || std::ranges::find(players, nextActor, &Peer::actor) != players.end())
+        nextActor = nextActor > highest ? 1 : nextActor + 1;
+    return nextActor++;
+}
+
 RoomError RoomServer::CheckOptions(const RoomOptions& options) const {
     const bool sized = options.maxPlayers == 0 || (options.maxPlayers >= 2 && options.maxPlayers <= kLargestRoom);
     return sized ? RoomError::None : RoomError::BadRequest;
 }
 
 void RoomServer::Refuse(Peer& peer, MessageKind request, RoomError error, std::string text) {
-    SendMessage(peer.link, {.kind = MessageKind::Failed, .number = int(request), .count = int(error), .text = text});
+    Send(peer, {.kind = MessageKind::Failed, .number = int(request), .count = int(error), .text = text});
 }
 
 void RoomServer::CreateRoom(Peer& peer, Message& message) {
@@ -49,11 +58,15 @@ void RoomServer::JoinRoom(Peer& peer, Message& message) {
     Enter(peer, room, false);
 }
 
+/// Any of the open rooms, each as likely as the others: no name, however it sorts, catches every quick join.
 void RoomServer::JoinRandomRoom(Peer& peer, Message& message) {
     if (!peer.room.empty()) return Refuse(peer, message.kind, RoomError::NotAllowed, "Already in a room");
+    Room* chosen = nullptr;
+    int open = 0;
     for (auto& [name, room] : rooms)
-        if (room.Listed()) return Enter(peer, room, false);
-    Refuse(peer, message.kind, RoomError::NoRandomRoom, "No room is open");
+        if (room.Listed() && std::uniform_int_distribution<int>(0, open++)(random) == 0) chosen = &room;
+    if (!chosen) return Refuse(peer, message.kind, RoomError::NoRandomRoom, "No room is open");
+    Enter(peer, *chosen, false);
 }
 
 void RoomServer::JoinOrCreateRoom(Peer& peer, Message& message) {
@@ -64,7 +77,7 @@ void RoomServer::JoinOrCreateRoom(Peer& peer, Message& message) {
 void RoomServer::LeaveRoom(Peer& peer, Message&) {
     if (peer.room.empty()) return Drop(peer, "leaving a room outside one");
     Exit(peer);
-    SendMessage(peer.link, {.kind = MessageKind::Left});
+    Send(peer, {.kind = MessageKind::Left});
     if (peer.lobbyBeforeRoom) {
         Message join{.kind = MessageKind::JoinLobby};
         JoinLobby(peer, join);
@@ -74,16 +87,16 @@ void RoomServer::LeaveRoom(Peer& peer, Message&) {
 void RoomServer::Enter(Peer& peer, Room& room, bool created) {
     peer.lobbyBeforeRoom = std::exchange(peer.inLobby, false);
     peer.room = room.name;
-    peer.actor = room.nextActor++;
+    peer.actor = room.TakeActor(policy.highestActor);
     room.players.push_back(&peer);
     Message joined{.kind = MessageKind::Joined, .actor = peer.actor, .number = created, .count = room.Master()};
     joined.name = room.name;
     joined.options = room.options;
     for (const Peer* each : room.players) joined.players.push_back({each->actor, each->nickName});
-    SendMessage(peer.link, joined);
-    for (const Instance& each : room.cache) SendMessage(peer.link, each.creation);
+    Send(peer, joined);
+    for (const Instance& each : room.cache) Send(peer, each.creation);
     for (const auto& [viewId, holder] : room.holders)
-        SendMessage(peer.link, {.kind = MessageKind::TakeOver, .actor = holder, .viewId = viewId});
+        Send(peer, {.kind = MessageKind::TakeOver, .actor = holder, .viewId = viewId});
     ToRoom(room, {.kind = MessageKind::PlayerEntered, .actor = peer.actor, .name = peer.nickName}, &peer);
     Changed(room);
 }
@@ -98,7 +111,7 @@ void RoomServer::Exit(Peer& peer) {
     ToRoom(*room, {.kind = MessageKind::PlayerLeft, .actor = peer.actor}, nullptr);
     if (room->Master() != master && room->Master() != 0)
         ToRoom(*room, {.kind = MessageKind::MasterSwitched, .actor = room->Master()}, nullptr);
-    Changed(*room, room->players.empty());
+    Changed(*room);
     if (room->players.empty()) rooms.erase(room->name);
     peer.room.clear();
     peer.actor = 0;

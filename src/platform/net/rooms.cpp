@@ -112,10 +112,17 @@ const RoomPlayer* Rooms::FindPlayer(int actorNumber) const { return client->Play
 int Rooms::LocalActor() const { return InRoom() ? client->localActor : 0; }
 bool Rooms::IsMasterClient() const { return InRoom() && client->masterActor == client->localActor; }
 
+bool Rooms::IsShared(std::string_view address) const {
+    return std::ranges::any_of(sharedTemplates, [&](const std::string& prefix) { return address.starts_with(prefix); });
+}
+
 Ref<Object> Rooms::Instantiate(std::string_view address, Pose pose, int group) {
     if (!InRoom()) return The<Library>().Instantiate(address, pose);
-    if (client->nextInstance >= kViewsPerActor) {
-        LogError("This player has made the most instances that a room allows");
+    ForgetLostInstances();
+    const auto own = std::ranges::count_if(
+        client->instances, [&](const auto& each) { return each.first / kViewsPerActor == client->localActor; });
+    if (!IsShared(address) || client->nextInstance >= kViewsPerActor || own >= RoomLimits::instances) {
+        LogError("The room would refuse to build \"{}\" for this player", address);
         return {};
     }
     const int viewId = client->localActor * kViewsPerActor + client->nextInstance;
@@ -129,6 +136,17 @@ Ref<Object> Rooms::Instantiate(std::string_view address, Pose pose, int group) {
                   .name = std::string(address),
                   .pose = pose});
     return instance;
+}
+
+/// An instance of this player's that went here without being destroyed through the room, with a scene that was
+/// left, goes for the others too; it would otherwise count against his share of the room.
+void Rooms::ForgetLostInstances() {
+    std::erase_if(client->instances, [&](const auto& each) {
+        const auto& [viewId, instance] = each;
+        if (instance || viewId / kViewsPerActor != client->localActor) return false;
+        client->Send({.kind = MessageKind::Destroy, .viewId = viewId});
+        return true;
+    });
 }
 
 void Rooms::Destroy(Ref<Object> object) {

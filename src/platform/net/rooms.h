@@ -16,9 +16,12 @@ class NetworkView;
 class RoomsClient;
 struct Message;
 
+/// The addresses of the templates that a room builds in every game: the vehicles.
+inline constexpr std::string_view kSharedTemplates = "Nimbra Vehicles/";
+
 /// A player in the current room. The room's list is ordered by ascending actor number, the same on every client.
 struct RoomPlayer {
-    int actorNumber = 0;  ///< from 1, unique in the room and never reused there
+    int actorNumber = 0;  ///< from 1, unique in the room; reused only after two million players have come through
     std::string nickName;
     bool isLocal = false;
     bool isMasterClient = false;
@@ -33,6 +36,7 @@ struct RoomInfo {
     bool isVisible = true;
     bool removedFromList = false;                   ///< it closed, filled up or was hidden since the last list
     std::map<std::string, std::string> properties;  ///< only those named lobby-visible when it was made
+    bool operator==(const RoomInfo&) const = default;
 };
 
 struct RoomOptions {
@@ -159,6 +163,9 @@ public:
 
     /// Streams of observed views, a second.
     int serializationRate = 10;
+    /// Address prefixes of the templates that this game shares: it builds no other for another player.
+    std::vector<std::string> sharedTemplates{std::string(kSharedTemplates)};
+    bool IsShared(std::string_view address) const;
 
     // For NetworkView.
     RoomsClient& Client() { return *client; }
@@ -169,6 +176,7 @@ private:
     void KeepAlive() override;
     void Quit() override;
     bool RequestRoom(const Message& request);
+    void ForgetLostInstances();
 
     std::unique_ptr<RoomsClient> client;
 };

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 
 #include "platform/net/message.h"
 #include "platform/net/rooms.h"
@@ -43,6 +44,7 @@ public:
     std::map<int, std::string> addresses;  ///< of those instances that other players made
     std::vector<Message> carried;          ///< the others' instances, to be built again once a loading scene is active
     std::map<int, int> sceneHolders;       ///< scene views that a player has taken over, to that player
+    std::set<std::string> refusedTemplates;  ///< addresses that others asked to build here, told once in the log
     int nextInstance = 1;
     bool newsHeld = false;  ///< until a loading scene is active
 

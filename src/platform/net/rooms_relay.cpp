@@ -32,10 +32,19 @@ void RoomsClient::Stream(const Message& message) {
     if (const RoomPlayer* sender = Player(message.actor)) view->ReadStream(message.records, sender);
 }
 
+/// Only what this game itself shares, and no more of it than the room allows a player: anything else could be the
+/// whole of a map, or another camera in place of the player's.
 void RoomsClient::Instantiate(const Message& message) {
     if (state != ClientState::InRoom || instances.contains(message.viewId)) return;
-    if (!The<Library>().HasTemplate(message.name))
-        return LogWarning("Dropped an instance of \"{}\", which this game does not have", message.name);
+    const auto owned = std::ranges::count_if(
+        instances, [&](const auto& each) { return each.first / kViewsPerActor == message.actor; });
+    const bool shared = The<Rooms>().IsShared(message.name) && The<Library>().HasTemplate(message.name);
+    if (!shared || owned >= RoomLimits::instances || message.viewId / kViewsPerActor != message.actor) {
+        if (refusedTemplates.insert(message.name).second)
+            LogWarning("Dropped an instance of \"{}\" from player {}: this game builds no such thing for another",
+                       message.name, message.actor);
+        return;
+    }
     if (Ref<Object> instance = MakeInstance(message.name, message.pose, message.viewId, message.actor)) {
         instances[message.viewId] = instance;
         addresses[message.viewId] = message.name;
@@ -79,7 +88,7 @@ void RoomsClient::CarryOver() {
 /// A view that its holder's game builds only later takes its holder from `sceneHolders`.
 void RoomsClient::TakeOver(const Message& message) {
     if (state != ClientState::InRoom) return;
-    if (!IsSceneView(message.viewId) || (message.actor != 0 && !Player(message.actor)))
+    if (!IsSharedSceneView(message.viewId) || (message.actor != 0 && !Player(message.actor)))
         return LogWarning("Dropped a take-over of view {} by player {}", message.viewId, message.actor);
     if (message.actor == 0)
         sceneHolders.erase(message.viewId);

@@ -2,6 +2,7 @@
 // is dropped with a line in the log, and both sides go on.
 
 #include <atomic>
+#include <cstdlib>
 
 #include "platform/core/log.h"
 #include "platform/net/room_server.h"
@@ -17,7 +18,7 @@ std::vector<Message> ClientMessages() {
     return {
         {.kind = MessageKind::Rpc, .viewId = 1001, .number = 2, .name = "RPCChat", .values = {std::string("hi"), 1.5f}},
         {.kind = MessageKind::Stream, .viewId = 1001, .records = {{Vec3(1, 2, 3), Quat(1, 0, 0, 0)}, {true}}},
-        {.kind = MessageKind::Instantiate, .viewId = 1002, .name = "Cars/Yarış", .pose = {{1, 2, 3}, {}}},
+        {.kind = MessageKind::Instantiate, .viewId = 1002, .name = "Nimbra Vehicles/Yarış", .pose = {{1, 2, 3}, {}}},
         {.kind = MessageKind::Destroy, .viewId = 1002},
         {.kind = MessageKind::TakeOver, .viewId = 5},
         {.kind = MessageKind::SetNickName, .name = "Ayşe"},
@@ -30,7 +31,11 @@ std::vector<Message> ServerMessages() {
     return {
         {.kind = MessageKind::Rpc, .actor = 1, .viewId = 5, .name = "Hear", .values = {std::int32_t(3)}},
         {.kind = MessageKind::Stream, .actor = 1, .viewId = 1001, .records = {{42.5f}}},
-        {.kind = MessageKind::Instantiate, .actor = 1, .viewId = 1001, .name = "Test/Beacon", .pose = {{1, 2, 3}, {}}},
+        {.kind = MessageKind::Instantiate,
+         .actor = 1,
+         .viewId = 1001,
+         .name = "Nimbra Vehicles/Beacon",
+         .pose = {{1, 2, 3}, {}}},
         {.kind = MessageKind::Destroy, .actor = 1, .viewId = 1001},
         {.kind = MessageKind::TakeOver, .actor = 1, .viewId = 6},
         {.kind = MessageKind::PlayerEntered, .actor = 3, .name = "third"},
@@ -48,9 +53,13 @@ bool Unreadable(const Bytes& bytes, bool toClient) {
 }
 
 TEST(HostileMessages, TheServerDropsWhatItCannotReadAndServesOn) {
-    std::atomic<int> drops = 0;
-    SetLogListener([&](LogLevel, std::string_view text) { drops += text.starts_with("Dropped a message"); });
-    RoomServerThread server("127.0.0.1:0");
+    std::atomic<int> drops = 0, lines = 0;
+    SetLogListener([&](LogLevel, std::string_view text) {
+        if (!text.starts_with("Dropped ")) return;
+        drops += std::atoi(text.substr(8).data());
+        ++lines;
+    });
+    RoomServerThread server("127.0.0.1:0", {.summaryEvery = 0.1});
     RoomPeer sender(server.Port(), "sender"), other(server.Port(), "other");
     for (RoomPeer* peer : {&sender, &other}) {
         peer->Send({.kind = MessageKind::JoinOrCreateRoom, .name = "city"});
@@ -68,6 +77,7 @@ TEST(HostileMessages, TheServerDropsWhatItCannotReadAndServesOn) {
     while (drops < unreadable && std::chrono::steady_clock::now() < end) other.Hears(MessageKind::Welcome);
     EXPECT_GE(drops, unreadable);
     EXPECT_GT(unreadable, kMutations / 2);
+    EXPECT_LT(lines, unreadable / 10) << "the log has a line for each dropped message, not a summary";
     RoomPeer late(server.Port(), "late");
     late.Send({.kind = MessageKind::CreateRoom, .name = "after"});
     EXPECT_TRUE(late.Await(MessageKind::Joined));
@@ -76,13 +86,7 @@ TEST(HostileMessages, TheServerDropsWhatItCannotReadAndServesOn) {
 
 TEST_F(RoomsEngineTest, AGameDropsWhatItCannotReadFromAServerAndPlaysOn) {
     RoomPeer server(RoomPeer::PoseAsServer{});
-    UseRegion(server.Port());
-    ASSERT_TRUE(Rooms().ConnectUsingSettings());
-    ASSERT_TRUE(server.AwaitClient([&] { RunFrame(); }));
-    server.Send({.kind = MessageKind::Welcome});
-    server.Send(
-        {.kind = MessageKind::Joined, .actor = 2, .count = 1, .name = "city", .players = {{1, "one"}, {2, "me"}}});
-    ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
+    ASSERT_TRUE(EnterPosedRoom(server));
     const Ref<Object> scene = Object::Create("Scene beacon");
     scene->Add<NetworkView>()->SetSceneViewId(5);
     scene->Add<Beacon>();

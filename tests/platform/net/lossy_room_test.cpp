@@ -19,7 +19,7 @@ TEST_F(RoomsEngineTest, ARoomWorksThroughALossySlowLinkThatReordersDatagrams) {
     const Ref<Object> scene = Object::Create("Scene beacon");
     scene->Add<NetworkView>()->SetSceneViewId(5);
     const Ref<Beacon> listener = scene->Add<Beacon>();
-    Rooms().Instantiate("Test/Beacon", {});
+    Rooms().Instantiate("Nimbra Vehicles/Beacon", {});
 
     other.Send({.kind = MessageKind::Rpc, .viewId = 5, .name = "Hear", .values = {std::int32_t(1)}});
     EXPECT_TRUE(AwaitFrames([&] { return !listener->heardFrom.empty(); }, 5));

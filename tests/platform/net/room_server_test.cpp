@@ -21,7 +21,10 @@ protected:
         return joined ? joined->actor : 0;
     }
     Message Instance(int viewId) {
-        return {.kind = MessageKind::Instantiate, .viewId = viewId, .name = "Cars/Yarış", .pose = {{1, 2, 3}, {}}};
+        return {.kind = MessageKind::Instantiate,
+                .viewId = viewId,
+                .name = "Nimbra Vehicles/Yarış",
+                .pose = {{1, 2, 3}, {}}};
     }
 };
 
@@ -107,7 +110,7 @@ TEST_F(RoomServerTest, ALateJoinerGetsTheCachedInstancesAndALeaverTakesHisAlong)
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->viewId, 1002);
     EXPECT_EQ(cached->actor, 1);
-    EXPECT_EQ(cached->name, "Cars/Yarış");
+    EXPECT_EQ(cached->name, "Nimbra Vehicles/Yarış");
     EXPECT_EQ(cached->pose.position, Vec3(1, 2, 3));
     EXPECT_FALSE(late.Hears(MessageKind::Instantiate));
     maker.Send({.kind = MessageKind::LeaveRoom});

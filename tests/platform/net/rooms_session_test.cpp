@@ -124,7 +124,7 @@ TEST_F(RoomsSession, ALoadingLevelHoldsTheRoomsNewsUntilTheNewSceneIsActive) {
     ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
     RoomPeer other(server.Port(), "other");
     ASSERT_EQ(Enter(other, "city"), 2);
-    other.Send({.kind = MessageKind::Instantiate, .viewId = 2001, .name = "Test/Beacon"});
+    other.Send({.kind = MessageKind::Instantiate, .viewId = 2001, .name = "Nimbra Vehicles/Beacon"});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // so that it is waiting when the load begins
     Rooms().LoadLevel(1);
     ASSERT_TRUE(AwaitFrames([] { return !The<Library>().IsLoadingScene(); }));
@@ -144,8 +144,9 @@ TEST_F(RoomsSession, ALevelLoadedInARoomTakesThisPlayersObjectsDownAndBringsTheO
     ASSERT_TRUE(AwaitFrames([&] { return Rooms().InRoom(); }));
     RoomPeer other(server.Port(), "other");
     ASSERT_EQ(Enter(other, "city"), 2);
-    const Ref<Object> mine = Rooms().Instantiate("Test/Beacon", {});
-    other.Send({.kind = MessageKind::Instantiate, .viewId = 2001, .name = "Test/Beacon", .pose = {{4, 0, 0}, {}}});
+    const Ref<Object> mine = Rooms().Instantiate("Nimbra Vehicles/Beacon", {});
+    other.Send(
+        {.kind = MessageKind::Instantiate, .viewId = 2001, .name = "Nimbra Vehicles/Beacon", .pose = {{4, 0, 0}, {}}});
     ASSERT_TRUE(AwaitFrames([] { return FindComponents<Beacon>().size() == 2; }));
     for (const Ref<Beacon>& each : FindComponents<Beacon>())
         if (each->ownerAtAwake == 2) each->Owner().SetPosition({9, 0, 0});  // where its stream has taken it since

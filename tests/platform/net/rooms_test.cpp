@@ -27,7 +27,7 @@ TEST_F(RoomsTest, APeerSeesTheInstanceItsCallsAndItsStreamAndCallsBackOnlyWhereA
     ASSERT_TRUE(Connect());
     ASSERT_TRUE(rooms.CreateRoom("city", {}));
     ASSERT_TRUE(AwaitFrames([&] { return rooms.InRoom(); }));
-    const Ref<Beacon> shared = rooms.Instantiate("Test/Beacon", {{1, 2, 3}, {}})->Get<Beacon>();
+    const Ref<Beacon> shared = rooms.Instantiate("Nimbra Vehicles/Beacon", {{1, 2, 3}, {}})->Get<Beacon>();
     EXPECT_EQ(shared->viewIdAtAwake, 1001);
     EXPECT_EQ(shared->ownerAtAwake, 1);
     const Ref<Object> sceneObject = Object::Create("Scene beacon");
@@ -40,7 +40,7 @@ TEST_F(RoomsTest, APeerSeesTheInstanceItsCallsAndItsStreamAndCallsBackOnlyWhereA
     const auto instance = peer.Await(MessageKind::Instantiate, frame);
     ASSERT_TRUE(instance);
     EXPECT_EQ(instance->viewId, 1001);
-    EXPECT_EQ(instance->name, "Test/Beacon");
+    EXPECT_EQ(instance->name, "Nimbra Vehicles/Beacon");
     ASSERT_TRUE(AwaitFrames([&] { return rooms.PlayerList().size() == 2; }));
 
     shared->Owner().Get<NetworkView>()->RPC("Hear", RpcTarget::All, 5);
@@ -65,7 +65,7 @@ TEST_F(RoomsTest, APeerSeesTheInstanceItsCallsAndItsStreamAndCallsBackOnlyWhereA
 TEST_F(RoomsTest, AGameHoldsABurstOfItsCallsWithinTheServersLimitsAndSendsThemAllInOrder) {
     const auto peer = PeerInRoom();
     ASSERT_TRUE(peer);
-    const Ref<NetworkView> view = Rooms().Instantiate("Test/Beacon", {})->Get<NetworkView>();
+    const Ref<NetworkView> view = Rooms().Instantiate("Nimbra Vehicles/Beacon", {})->Get<NetworkView>();
     view->synchronization = ViewSynchronization::Off;
 
     // More than the server lets a connection send at once, which used to get the game cut off.
@@ -91,9 +91,15 @@ TEST_F(RoomsTest, AGameHoldsABurstOfItsCallsWithinTheServersLimitsAndSendsThemAl
 TEST_F(RoomsTest, AGameWhoseTimeRunsAheadOfTheWallClockStreamsWithinTheServersLimitsAndItsCallsGoFirst) {
     const auto peer = PeerInRoom();
     ASSERT_TRUE(peer);
-    // Twenty streamed views at ten a second of game time, in frames that take a millisecond or two of the wall's.
+    // Twenty streamed views at ten a second of game time, in frames that take a millisecond or two of the wall's. A
+    // player may make only a couple of instances, so these are the scene's, which the master streams.
     std::vector<Ref<NetworkView>> views;
-    for (int each = 0; each < 20; ++each) views.push_back(Rooms().Instantiate("Test/Beacon", {})->Get<NetworkView>());
+    for (int each = 0; each < 20; ++each) {
+        const Ref<Object> beacon = Object::Create("Scene beacon");
+        views.push_back(beacon->Add<NetworkView>());
+        views.back()->Observe(beacon->Add<Beacon>());
+        views.back()->SetSceneViewId(101 + each);
+    }
 
     constexpr double kSeconds = 3;
     std::size_t streams = 0;
