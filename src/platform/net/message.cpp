@@ -37,7 +37,7 @@ constexpr KindFields kKinds[] = {
     {MessageKind::LeaveLobby, 0},
     {MessageKind::CreateRoom, kName | kOptions},
     {MessageKind::JoinRoom, kName},
-    {MessageKind::JoinRandomRoom, 0},
+    {MessageKind::JoinRandomRoom, kOptions},
     {MessageKind::JoinOrCreateRoom, kName | kOptions},
     {MessageKind::LeaveRoom, 0},
     {MessageKind::DestroyPlayerObjects, kNumber},

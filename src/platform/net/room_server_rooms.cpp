@@ -63,8 +63,14 @@ void RoomServer::JoinRandomRoom(Peer& peer, Message& message) {
     if (!peer.room.empty()) return Refuse(peer, message.kind, RoomError::NotAllowed, "Already in a room");
     Room* chosen = nullptr;
     int open = 0;
+    const auto fits = [&](const Room& room) {
+        return std::ranges::all_of(message.options.properties, [&](const auto& expected) {
+            const auto found = room.options.properties.find(expected.first);
+            return found != room.options.properties.end() && found->second == expected.second;
+        });
+    };
     for (auto& [name, room] : rooms)
-        if (room.Listed() && std::uniform_int_distribution<int>(0, open++)(random) == 0) chosen = &room;
+        if (room.Listed() && fits(room) && std::uniform_int_distribution<int>(0, open++)(random) == 0) chosen = &room;
     if (!chosen) return Refuse(peer, message.kind, RoomError::NoRandomRoom, "No room is open");
     Enter(peer, *chosen, false);
 }

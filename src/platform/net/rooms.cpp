@@ -83,7 +83,9 @@ bool Rooms::CreateRoom(const std::string& name, const RoomOptions& options) {
     return RequestRoom({.kind = MessageKind::CreateRoom, .name = name, .options = options});
 }
 bool Rooms::JoinRoom(const std::string& name) { return RequestRoom({.kind = MessageKind::JoinRoom, .name = name}); }
-bool Rooms::JoinRandomRoom() { return RequestRoom({.kind = MessageKind::JoinRandomRoom}); }
+bool Rooms::JoinRandomRoom(const std::map<std::string, std::string>& expected) {
+    return RequestRoom({.kind = MessageKind::JoinRandomRoom, .options = {.properties = expected}});
+}
 bool Rooms::JoinOrCreateRoom(const std::string& name, const RoomOptions& options) {
     return RequestRoom({.kind = MessageKind::JoinOrCreateRoom, .name = name, .options = options});
 }

@@ -130,7 +130,8 @@ public:
     // Rooms.
     bool CreateRoom(const std::string& name, const RoomOptions& options);
     bool JoinRoom(const std::string& name);
-    bool JoinRandomRoom();
+    /// Any open room whose properties hold each of `expected`, chosen by the server, each as likely as the others.
+    bool JoinRandomRoom(const std::map<std::string, std::string>& expected = {});
     bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options);
     /// Back to the region's lobby, or to the master server when not in the lobby before.
     bool LeaveRoom(bool becomeInactive = true);

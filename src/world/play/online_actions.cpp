@@ -75,36 +75,12 @@ void Solvar_NimbraDemo::ConnectedToMaster() {
     The<Rooms>().JoinLobby();
 }
 
-/// The lobby tells of its rooms in rounds, twice a second; the random room is chosen from what a second of them says.
+/// Any open room of this map, which the server chooses so that two players who come at once meet: a room of another
+/// map would put the player in a world that the others are not in.
 void Solvar_NimbraDemo::JoinedLobby() {
     if (!connectedWithThis) return;
     Solvar_InfoLabel::ShowInfo("Creating / Joining Random Room");
-    listedRooms.clear();
-    awaitingRooms = true;
-    Invoke([this] { JoinListedRoom(); }, 1);
-}
-
-void Solvar_NimbraDemo::RoomsListed(const std::vector<RoomInfo>& rooms) {
-    if (!awaitingRooms) return;
-    for (const RoomInfo& room : rooms)
-        if (room.removedFromList)
-            listedRooms.erase(room.name);
-        else
-            listedRooms[room.name] = room;
-}
-
-/// Any open room of this map, each as likely as the others: a room of another map would put the player in a world
-/// that the others are not in, and a room whose name sorts first would catch every player.
-void Solvar_NimbraDemo::JoinListedRoom() {
-    if (!connectedWithThis || !std::exchange(awaitingRooms, false)) return;
-    std::vector<std::string> open;
-    for (const auto& [name, room] : listedRooms) {
-        const auto scene = room.properties.find("scene");
-        const bool here = scene != room.properties.end() && scene->second == The<Library>().ActiveScene().name;
-        if (here && room.isOpen && room.playerCount < room.maxPlayers) open.push_back(name);
-    }
-    if (open.empty()) return JoinRandomFailed();
-    The<Rooms>().JoinRoom(Random().Pick(open));
+    The<Rooms>().JoinRandomRoom({{"scene", The<Library>().ActiveScene().name}});
 }
 
 void Solvar_NimbraDemo::JoinRandomFailed() {

@@ -69,8 +69,6 @@ public:
     // The news of the connection that this controller made.
     void ConnectedToMaster();
     void JoinedLobby();
-    void RoomsListed(const std::vector<RoomInfo>& rooms);
-    void JoinListedRoom();
     void JoinRandomFailed();
     void JoinedRoom();
 
@@ -84,9 +82,7 @@ private:
     void UpdateInvoke();
     Routine BindDisplay();
 
-    bool startBound = false;     ///< the binding a second after the start has been
-    bool awaitingRooms = false;  ///< in the lobby, for the list to choose a room from
-    std::map<std::string, RoomInfo> listedRooms;
+    bool startBound = false;  ///< the binding a second after the start has been
 };
 
 /// Passes the room service's news on to the online map's controller.
@@ -97,10 +93,7 @@ public:
 private:
     void OnConnectedToMaster() override { demo->ConnectedToMaster(); }
     void OnJoinedLobby() override { demo->JoinedLobby(); }
-    void OnRoomListUpdate(const std::vector<RoomInfo>& rooms) override { demo->RoomsListed(rooms); }
     void OnJoinRandomFailed(RoomError, const std::string&) override { demo->JoinRandomFailed(); }
-    /// The room chosen from the list filled up meanwhile.
-    void OnJoinRoomFailed(RoomError, const std::string&) override { demo->JoinRandomFailed(); }
     void OnJoinedRoom() override { demo->JoinedRoom(); }
     void OnCreatedRoom() override { LogInfo("kUrdu"); }
 };

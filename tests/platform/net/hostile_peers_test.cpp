@@ -140,21 +140,36 @@ TEST_F(HostilePeers, TheLobbyHearsOnlyHowRoomsStandAtEachRoundOfNews) {
     EXPECT_LE(mentioned.size(), 5u) << "the churn reached the lobby step by step";
 }
 
-TEST_F(HostilePeers, AQuickJoinIsAsLikelyToLandInAnyOpenRoom) {
+TEST_F(HostilePeers, AQuickJoinIsAsLikelyToLandInAnyOpenRoomOfTheMapItAsksFor) {
     std::vector<std::unique_ptr<RoomPeer>> peers;
-    for (const char* name : {"!!!_Official_Room", "city", "racers", "harbour", "pass"}) {
+    const std::pair<const char*, const char*> rooms[] = {{"!!!_Official_Room", "Brasil_Online"},
+                                                         {"city", "City_Online"},
+                                                         {"racers", "City_Online"},
+                                                         {"harbour", "City_Online"},
+                                                         {"pass", "City_Online"}};
+    for (const auto& [name, scene] : rooms) {
         peers.push_back(std::make_unique<RoomPeer>(server.Port(), "maker"));
-        Enter(*peers.back(), name);
+        peers.back()->Send(
+            {.kind = MessageKind::CreateRoom, .name = name, .options = {.properties = {{"scene", scene}}}});
+        ASSERT_TRUE(peers.back()->Await(MessageKind::Joined));
     }
     std::set<std::string> landedIn;
     for (int index = 0; index < 9; ++index) {  // the first room would take them all
         peers.push_back(std::make_unique<RoomPeer>(server.Port(), "quick"));
-        peers.back()->Send({.kind = MessageKind::JoinRandomRoom});
+        peers.back()->Send(
+            {.kind = MessageKind::JoinRandomRoom, .options = {.properties = {{"scene", "City_Online"}}}});
         const auto joined = peers.back()->Await(MessageKind::Joined);
         ASSERT_TRUE(joined);
         landedIn.insert(joined->name);
     }
-    EXPECT_GT(landedIn.size(), 1u);  // all nine in one of five by chance: about once in 400,000 runs
+    EXPECT_FALSE(landedIn.contains("!!!_Official_Room"));
+    EXPECT_GT(landedIn.size(), 1u);  // all nine in one of four by chance: about once in 65,000 runs
+
+    RoomPeer elsewhere(server.Port(), "elsewhere");
+    elsewhere.Send({.kind = MessageKind::JoinRandomRoom, .options = {.properties = {{"scene", "Sehir_2_Online"}}}});
+    const auto refused = elsewhere.Await(MessageKind::Failed);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(RoomError(refused->count), RoomError::NoRandomRoom);
 }
 
 TEST_F(HostilePeers, AConnectionThatNeverSaysHelloLosesItsSlot) {
