@@ -53,6 +53,29 @@ TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
     EXPECT_EQ(maker.Widget("chatUst")["text"], "Ayla: <b>selam</b>");  // the map's chat heard neither
 }
 
+TEST(OnlineLobby, ClosingTheOnlinePageLeavesTheLobbyAndOpeningItAgainComesBack) {
+    const RoomServerProcess server;
+    Playtest maker{"--no-render", "--rooms", server.address}, watcher{"--no-render", "--rooms", server.address};
+    EnterLobby(watcher, "Bora");
+    EnterLobby(maker, "Ayla");
+    maker.Click("ExitLobby");
+    ASSERT_TRUE(maker.WaitUntil([&] { return maker("rooms")["state"] == "ConnectedToMaster"; }, 5));
+    EXPECT_EQ(maker.Widget("multiplayerPanel"), nullptr);
+
+    // Out of the lobby, a room that opens is not listed to him; back in, it is.
+    watcher.Click("multiplayer_1");
+    watcher.Click("Multi_Maplar(1)");
+    watcher("type roomName_Input Meydan");
+    watcher.Click("CreateRoom");
+    ASSERT_TRUE(watcher.WaitUntil([&] { return watcher.Scene() == "City_Online"; }, 10));
+    maker.Click("odaKur_Button");  // the day's ticket is spent: an ad gives another
+    maker.Click("carReklam_Button");
+    maker.Wait(5.2f);
+    maker.Click("odaKur_Button");
+    ASSERT_TRUE(maker.WaitUntil([&] { return maker.Widget("status")["text"] == "Entered to lobby"; }, 5));
+    EXPECT_TRUE(maker.WaitUntil([&] { return maker.Widget("roomName")["text"] == "Meydan"; }, 5));
+}
+
 TEST(OnlineLobby, ARoomCanBeMadeOnEachOpenWorld) {
     for (const auto& [index, scene] : {std::pair{2, "Brasil_Online"}, {3, "Dag_Yolu_Online"}, {4, "Sehir_2_Online"}}) {
         SCOPED_TRACE(scene);

@@ -176,6 +176,9 @@ void AddLobbyScreen(const Garage& garage) {
 
     const Dialog page = AddClosableDialog(canvas, "multiplayerPanel", "Online", 1120);
     garage.menu->multiplayerPanel = lobby.bg = page.root;
+    // Closing the online page leaves the lobby: its room list is not needed until the page opens again.
+    View<Button>(page.root.Owner().Find("Close")->Get<Button>())
+        .Calls("ExitLobby", Ref<Solvar_NimbraManager>(&lobby), &Solvar_NimbraManager::ExitLobby);
     const View<StackLayout> row = AddRow(page.body, kCardHeight);
     row->alignment = kTopLeft;
     row->spacing = kMargin;
