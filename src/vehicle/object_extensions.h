@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/prelude.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Torvik {
 
@@ -37,6 +38,11 @@ inline void SetGlobalZ(Object& object, float z) { object.SetPosition(WithAxis(ob
 inline void SetLocalX(Object& object, float x) { object.SetLocalPosition(WithAxis(object.LocalPosition(), 0, x)); }
 inline void SetLocalY(Object& object, float y) { object.SetLocalPosition(WithAxis(object.LocalPosition(), 1, y)); }
 inline void SetLocalZ(Object& object, float z) { object.SetLocalPosition(WithAxis(object.LocalPosition(), 2, z)); }
+
+// The same for a screen element's anchored position; its third axis is the object's own depth.
+inline void SetAnchoredX(UiRect& rect, float x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); }
+inline void SetAnchoredY(UiRect& rect, float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }
+inline void SetAnchoredZ(UiRect& rect, float z) { SetLocalZ(rect.Owner(), z); }
 
 }  // namespace TransformExtensions
 

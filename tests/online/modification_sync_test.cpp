@@ -3,7 +3,9 @@
 #include "garage/parts/part_slots.h"
 #include "online/room_pair.h"
 #include "paint/body_paint.h"
+#include "paint/trim_paint.h"
 #include "platform/anim/animator.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/services/image_codec.h"
 #include "platform/store/preferences.h"
@@ -130,6 +132,36 @@ TEST_F(ModificationSync, HostileValuesAreDroppedWithALogLine) {
     }
     EXPECT_EQ(body.Selectedcolor.r, before.r);
     EXPECT_FALSE(body.savedTexture);
+}
+
+TEST_F(ModificationSync, AColourCallPaintsTheSlotsThatItNamesOnlyWhereTheCopyHasThem) {
+    Pair(0);
+    struct Case {
+        std::string call;
+        PaintApplier* applier;
+    };
+    for (auto [call, applier] : {Case{"SyncSelectedColorsRGB", Copy<color_uygula>().Get()},
+                                 {"SyncSelectedColorsRGB_jant", Copy<jant_boya>().Get()},
+                                 {"SyncSelectedColorsRGB_cam", Copy<cam_boya>().Get()}}) {
+        SCOPED_TRACE(call);
+        ASSERT_GE(applier->colorMaterials.size(), 2u);
+        MeshRenderer& first = *applier->colorMaterials[0];
+        const int own = applier->materialIndices[0], named = own == 0 ? 1 : 0;
+        ASSERT_GT(std::ssize(first.materials), named);
+        first.materials[named] = std::make_shared<Material>(*first.materials[named]);  // its own, not shared
+        const Color ownBefore = first.materials[own]->color;
+        const Color secondBefore = applier->colorMaterials[1]->materials[applier->materialIndices[1]]->color;
+        // The first renderer's other material, and past the second renderer's materials.
+        const std::vector<std::int32_t> indices{named, 99};
+        NetValues values{Vec3{0.2f, 0.9f, 0.1f}};
+        if (call.ends_with("_cam")) values.emplace_back(0.5f);
+        values.emplace_back(indices);
+        EXPECT_TRUE(Deliver(call, values));
+        EXPECT_NEAR(first.materials[named]->color.g, 0.9f, 1e-4f);
+        EXPECT_EQ(first.materials[own]->color, ownBefore);
+        EXPECT_EQ(applier->colorMaterials[1]->materials[applier->materialIndices[1]]->color, secondBefore);
+        EXPECT_EQ(applier->materialIndices[0], own);  // the copy keeps its own list
+    }
 }
 
 TEST_F(ModificationSync, AHugeSkinIsRefusedBeforeItIsDecoded) {

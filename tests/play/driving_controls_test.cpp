@@ -46,6 +46,25 @@ TEST(DrivingControls, AFingerSlidesFromOneArrowToTheOther) {
     });
 }
 
+TEST(DrivingControls, TheDrawerSlidesDownAndOpensAgainWhereItWasLeft) {
+    Playtest game{"--touch"};
+    OpenProvingGround(game);
+    const auto top = [&] { return game.Widget("SelectNextControl")["rect"][1].get<float>(); };
+    const float closed = top();
+    game.Click("OpenButton");
+    game.Wait(0.05f);
+    const float sliding = top();
+    game.Wait(0.5f);
+    const float open = top();
+    EXPECT_GT(sliding, closed);
+    EXPECT_GT(open, sliding);
+    EXPECT_EQ(game.Pref("ButtonsPanelIsOpen"), 1);
+    game.Restart();
+    OpenProvingGround(game);
+    EXPECT_EQ(top(), open);
+    EXPECT_FALSE(game.Widget("CloseButton").is_null());
+}
+
 TEST(DrivingControls, TheWheelIsRememberedAndSteers) {
     Playtest game{"--touch"};
     OpenProvingGround(game);

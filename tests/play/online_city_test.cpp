@@ -128,6 +128,38 @@ TEST_F(InTheOnlineCity, TheSecondPlayerSeesTheFirstsCarDriveAwayInItsPaintAndPar
     EXPECT_TRUE(second->WaitUntil([&] { return Distance(ToVec3(theirs()["position"]), parked) > 5; }, 3));
 }
 
+TEST_F(InTheOnlineCity, EachSeesTheOthersCarOnTheMapsAndHisOwnTurnsGreenFiveSecondsAfterItStarts) {
+    using Rgba = std::vector<float>;
+    const Rgba green{0, 1, 0, 1};
+    // The colour of the map icon of the player's own vehicle, or of the other's; empty while none is shown.
+    const auto icon = [](Playtest& game, bool own) {
+        const Json answer = game("vehicles");
+        for (const Json& each : answer["vehicles"])
+            if (each["player"] == own && !each["mapIcon"].is_null()) return each["mapIcon"].get<Rgba>();
+        return Rgba{};
+    };
+    const auto first = Arrive(4);
+    first->Click("Spawn");
+    first->Wait(1);
+    const Rgba others = icon(*first, true);
+    ASSERT_EQ(others.size(), 4u);
+    EXPECT_NE(others, green);
+    first->Wait(4.5f);
+    EXPECT_EQ(icon(*first, true), green);
+
+    const auto second = Arrive(0);
+    second->Click("Spawn");
+    EXPECT_TRUE(second->WaitUntil([&] { return icon(*second, false) == others; }, 3));
+    EXPECT_TRUE(second->WaitUntil([&] { return icon(*second, true) == green; }, 6));
+    EXPECT_TRUE(first->WaitUntil([&] { return icon(*first, false) == others; }, 1));
+
+    // Alone, the car is on the map all the same, and never turns green.
+    Playtest alone;
+    alone("load City");
+    alone.Wait(12);
+    EXPECT_EQ(icon(alone, true), others);
+}
+
 TEST_F(InTheOnlineCity, TheBenchAtATaxiStopSeatsTheWalker) {
     const auto game = Arrive(0);
     game->Click("Spawn");

@@ -32,13 +32,48 @@ TEST(OnlineLobby, ARoomThatOnePlayerMakesIsListedToAnotherWhoJoinsAndTheyChat) {
     ASSERT_TRUE(joiner.WaitUntil([&] { return joiner.Scene() == "City_Online"; }, 10));
     EXPECT_EQ(joiner.Pref("scene_index"), 1);
 
-    // In the map, the room's own chat takes over from the lobby's.
-    EXPECT_EQ(maker.Widget("chat_Text"), nullptr);
+    // In the map, the map's own chat and the lobby's sit on two tabs of one panel.
     maker.Click("ToggleChat");
     maker("type chatInput <b>selam</b>");
     maker.Click("SendChatMessage");
     ASSERT_TRUE(joiner.WaitUntil([&] { return joiner.Widget("chatUst")["text"] != ""; }, 5));
     EXPECT_EQ(joiner.Widget("chatUst")["text"], "Ayla: <b>selam</b>");
+    EXPECT_EQ(joiner.Widget("chat_Text")["text"], "");
+    const auto say = [](Playtest& from, Playtest& to, std::string_view text, std::string_view line) {
+        from("type lobbyChatInput {}", text);
+        from.Click("Chat");
+        EXPECT_TRUE(to.WaitUntil([&] { return to.Widget("chat_Text")["text"] == line; }, 5)) << text;
+        EXPECT_EQ(from.Widget("chat_Text")["text"], line);
+    };
+    maker.Click("\"Lobby chat\"");
+    say(maker, joiner, "hoş geldin", "Ayla: hoş geldin");
+    joiner.Click("ToggleChat");
+    joiner.Click("\"Lobby chat\"");
+    say(joiner, maker, "sağ ol", "Bora: sağ ol");
+    EXPECT_EQ(maker.Widget("chatUst")["text"], "Ayla: <b>selam</b>");  // the map's chat heard neither
+}
+
+TEST(OnlineLobby, ClosingTheOnlinePageLeavesTheLobbyAndOpeningItAgainComesBack) {
+    const RoomServerProcess server;
+    Playtest maker{"--no-render", "--rooms", server.address}, watcher{"--no-render", "--rooms", server.address};
+    EnterLobby(watcher, "Bora");
+    EnterLobby(maker, "Ayla");
+    maker.Click("ExitLobby");
+    ASSERT_TRUE(maker.WaitUntil([&] { return maker("rooms")["state"] == "ConnectedToMaster"; }, 5));
+    EXPECT_EQ(maker.Widget("multiplayerPanel"), nullptr);
+
+    // Out of the lobby, a room that opens is not listed to him; back in, it is.
+    watcher.Click("multiplayer_1");
+    watcher.Click("Multi_Maplar(1)");
+    watcher("type roomName_Input Meydan");
+    watcher.Click("CreateRoom");
+    ASSERT_TRUE(watcher.WaitUntil([&] { return watcher.Scene() == "City_Online"; }, 10));
+    maker.Click("odaKur_Button");  // the day's ticket is spent: an ad gives another
+    maker.Click("carReklam_Button");
+    maker.Wait(5.2f);
+    maker.Click("odaKur_Button");
+    ASSERT_TRUE(maker.WaitUntil([&] { return maker.Widget("status")["text"] == "Entered to lobby"; }, 5));
+    EXPECT_TRUE(maker.WaitUntil([&] { return maker.Widget("roomName")["text"] == "Meydan"; }, 5));
 }
 
 TEST(OnlineLobby, ARoomCanBeMadeOnEachOpenWorld) {

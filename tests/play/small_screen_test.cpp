@@ -96,6 +96,7 @@ TEST_P(OnAPhone, TheLobbyAndTheOnlineMapFitAndEveryControlTakesAFingertip) {
     ASSERT_TRUE(game->WaitUntil([&] { return !game->Widget("Horn").is_null(); }, 20));
     Walk(*game, {{"in the room", {}},
                  {"the chat", {"click ToggleChat", "type chatInput Merhaba", "click SendChatMessage"}},
+                 {"the lobby's chat", {"click \"Lobby chat\"", "type lobbyChatInput Selam", "click Chat"}},
                  {"the players", {"click ToggleChat", "click Players"}},
                  {"leaving", {"click Close", "click Leave"}}});
     game->TakeLog("Connected to server");

@@ -63,6 +63,22 @@ TEST_F(KitTools, TheTopmostParentIsTheHighestAndNeverTheObjectItself) {
     EXPECT_FALSE(GetTopmostParentComponent<Rigidbody>(*top));
 }
 
+TEST_F(KitTools, EachAnchoredAxisMovesAloneAndTheThirdIsTheDepth) {
+    using namespace TransformExtensions;
+    struct Case {
+        void (*set)(UiRect&, float);
+        Vec3 expected;
+    };
+    for (const auto& [set, expected] :
+         {Case{SetAnchoredX, {9, 20, 30}}, {SetAnchoredY, {10, 9, 30}}, {SetAnchoredZ, {10, 20, 9}}}) {
+        const Ref<UiRect> rect = AddRect(*Object::Create("Screen"), "Panel");
+        rect->SetAnchoredPosition({10, 20});
+        rect->Owner().SetLocalPosition(WithAxis(rect->Owner().LocalPosition(), 2, 30));
+        set(*rect, 9);
+        EXPECT_EQ(Vec3(rect->AnchoredPosition(), rect->Owner().LocalPosition().z), expected);
+    }
+}
+
 TEST_F(KitTools, APlatformShuttlesInItsParentsSpace) {
     for (bool carrying : {false, true}) {
         const Ref<MoveRB> mover = AddPlatform(Object::Create("Quay", {{900, 0, 0}, Euler(0, 90, 0)}))->Add<MoveRB>();

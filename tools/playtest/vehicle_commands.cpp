@@ -20,6 +20,8 @@
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tuning/tuner.h"
 #include "vehicle/car_controller.h"
@@ -125,6 +127,15 @@ Json NameOver(Object& root) {
     return sync->Isim_Text->PlainText();
 }
 
+/// The colour of the vehicle's icon where the map cameras see it; null while none is shown there.
+Json MapIconOf(const CarModificationSync& sync) {
+    const Ref<Image>& icon = sync.miniMap_icon;
+    if (!icon || !icon->Owner().IsActive()) return nullptr;
+    const Ref<WorldCanvas> canvas = icon->Owner().GetInParent<WorldCanvas>();
+    if (!canvas || canvas->Owner().GetLayer() != Layer::MapOnly) return nullptr;
+    return Channels(icon->color);
+}
+
 /// What shows of the driver beside the car: on foot, seated, with tea.
 Json CabinOf(const CarModificationSync& sync) {
     return {{"onFoot", sync.player && sync.player->IsActive()},
@@ -154,7 +165,8 @@ Json Describe(const Yeni_Modifiye& slots) {
                         {"lamps", LampsOf(root)},
                         {"doors", DoorsOf(*root.Get<CarModificationSync>())},
                         {"horn", HornOf(root)},
-                        {"cabin", CabinOf(*root.Get<CarModificationSync>())}});
+                        {"cabin", CabinOf(*root.Get<CarModificationSync>())},
+                        {"mapIcon", MapIconOf(*root.Get<CarModificationSync>())}});
     return description;
 }
 

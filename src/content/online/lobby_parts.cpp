@@ -4,6 +4,7 @@
 #include "content/screens/fields.h"
 #include "content/screens/lists.h"
 #include "online/lobby/lobby_manager.h"
+#include "online/lobby/lobby_panels.h"
 #include "online/lobby/online_maps.h"
 #include "platform/store/preferences.h"
 #include "shell/main_menu.h"
@@ -68,6 +69,20 @@ void BuildChatLine(Object& object) {
     line->wrap = true;
     line->fit = TextFit::Height;
     object.Add<Solvar_NimbraUIChatLine>();
+}
+
+void LendChat(const ChatViews& views) {
+    const Ref<Solvar_NimbraManager> lobby = Solvar_NimbraManager::Instance;
+    if (!lobby) return;
+    if (lobby->chatLinesPanel != views.panel) ShowIf(lobby->chatLinesPanel, false);
+    if (lobby->exitRoomButton != views.leave) ShowIf(lobby->exitRoomButton, false);
+    lobby->chatLinesPanel = views.panel;
+    lobby->chatLinesContent = views.lines;
+    lobby->chat_Text = views.newest;
+    lobby->exitRoomButton = views.leave;
+    const bool inRoom = The<Rooms>().InRoom();
+    ShowIf(views.panel, inRoom);
+    ShowIf(views.leave, inRoom);
 }
 
 Ref<Object> AddNewRoomDialog(View<> parent, Solvar_NimbraManager& lobby) {

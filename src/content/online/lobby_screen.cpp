@@ -96,21 +96,15 @@ void AddRoomsCard(View<> row, Ref<Object> newRoom, Solvar_NimbraManager& lobby) 
     lobby.roomRow = BuildRoomRow;
 }
 
-/// Keeps the lobby's chat to the garage: a map has a chat of its own.
-class GarageChatOnly : public Component {
+/// The garage's place for the room's chat, which the lobby takes back from a map whenever a garage opens.
+class GarageChat : public Component {
 public:
-    Ref<Object> chat;
-
-private:
-    void LateUpdate() override {
-        if (chat && chat->ActiveSelf() && The<Library>().ActiveScene().index != 0) chat->SetActive(false);
-    }
+    ChatViews views;
 };
 
 /// The room's chat, while in one.
 void AddChatCard(View<> canvas, Solvar_NimbraManager& lobby) {
     const View<StackLayout> chat = AddPanel(canvas, "chatLinesPanel", 440, 360).Dock(kMiddleRight).Hidden();
-    canvas.Owner().Add<GarageChatOnly>()->chat = chat;
     lobby.chatLinesPanel = chat;
     const View<StackLayout> lines = AddColumn(chat);
     lines.Flex();
@@ -127,6 +121,7 @@ void AddChatCard(View<> canvas, Solvar_NimbraManager& lobby) {
     lobby.exitRoomButton = AddButton(chat, "Leave room", "logout", Look::Danger)
                                .Calls("ExitRoom", Ref<Solvar_NimbraManager>(&lobby), &Solvar_NimbraManager::ExitRoom)
                                .Hidden();
+    canvas.Owner().Add<GarageChat>()->views = {chat, lines, lobby.chat_Text, lobby.exitRoomButton};
 }
 
 void AddConnectionWarning(View<> parent, Solvar_NimbraManager& lobby) {
@@ -168,6 +163,7 @@ void AddLobbyScreen(const Garage& garage) {
         garage.menu->nimbraManager = living;
         garage.menu->multiplayerPanel = living->bg;
         garage.menu->multi = living->Owner().Find("multi");
+        if (const Ref<GarageChat> chat = living->Owner().Get<GarageChat>()) LendChat(chat->views);
         return;
     }
     const View<> canvas = AddCanvas("Lobby", kLobbyOrder);
@@ -180,6 +176,9 @@ void AddLobbyScreen(const Garage& garage) {
 
     const Dialog page = AddClosableDialog(canvas, "multiplayerPanel", "Online", 1120);
     garage.menu->multiplayerPanel = lobby.bg = page.root;
+    // Closing the online page leaves the lobby: its room list is not needed until the page opens again.
+    View<Button>(page.root.Owner().Find("Close")->Get<Button>())
+        .Calls("ExitLobby", Ref<Solvar_NimbraManager>(&lobby), &Solvar_NimbraManager::ExitLobby);
     const View<StackLayout> row = AddRow(page.body, kCardHeight);
     row->alignment = kTopLeft;
     row->spacing = kMargin;

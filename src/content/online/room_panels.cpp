@@ -1,7 +1,9 @@
 #include "content/online/room_panels.h"
 
+#include "content/online/lobby_parts.h"
 #include "content/screens/fields.h"
 #include "content/screens/lists.h"
+#include "online/lobby/lobby_manager.h"
 #include "online/lobby/room_helpers.h"
 #include "online/lobby/room_panel.h"
 #include "platform/net/network_view.h"
@@ -14,7 +16,47 @@ using namespace theme;
 constexpr int kChatView = 2;  ///< the scene view of the map's chat
 constexpr int kSlots = 10;    ///< the largest room
 
-Ref<ChatManager> AddChat(View<> parent) {
+/// The map's own chat: its history, a field and the send button.
+View<> AddMapChat(View<> panel, ChatManager& chat) {
+    const View<StackLayout> page = AddColumn(panel, 0);
+    page.Flex();
+    page->fitHeight = false;
+    const auto history = AddScrollList(page);
+    history.view.Flex();
+    chat.chatScrollRect = history.view;
+    chat.chatDisplay = AddParagraph(history.content, "").Named("chatDisplay");
+    chat.chatDisplay->color = kInk;
+    const View<StackLayout> send = AddRow(page);
+    chat.chatInput = AddTextField(send, "Say something", 120).Flex().Named("chatInput");
+    AddIconButton(send, "send", Look::Primary)
+        .Calls("SendChatMessage", Ref<ChatManager>(&chat), &ChatManager::SendChatMessage);
+    return page;
+}
+
+/// The lobby's chat, which its manager fills while in a room: the newest lines over a field and the send button.
+View<> AddLobbyChat(View<> panel, ChatViews& views) {
+    const View<StackLayout> page = AddColumn(panel, 0);
+    page.Flex();
+    page->fitHeight = false;
+    const View<StackLayout> room = AddColumn(page, 0);
+    room.Flex();
+    room->fitHeight = false;
+    const View<StackLayout> lines = AddColumn(room, 0);
+    lines.Flex();
+    lines->fitHeight = false;
+    lines->alignment = kBottomLeft;  // the newest line sits over the field
+    const View<StackLayout> send = AddRow(room);
+    const View<InputField> input = AddTextField(send, "Say something", 120).Flex().Named("lobbyChatInput");
+    AddIconButton(send, "send", Look::Primary).Named("Chat").OnClick([input = Ref<InputField>(input)] {
+        if (Solvar_NimbraManager::Instance) Solvar_NimbraManager::Instance->Chat(*input);
+    });
+    views.panel = room;
+    views.lines = lines;
+    return page;
+}
+
+/// Beside the chat button, the newest line of each chat; under it, the two chats on tabs.
+Ref<ChatManager> AddChat(View<> parent, ChatViews& lobby) {
     const View<> corner = AddColumn(parent, 460);
     corner.Owner().name = "Chat";
     const Ref<ChatManager> chat = corner.Owner().Add<ChatManager>();
@@ -24,15 +66,13 @@ Ref<ChatManager> AddChat(View<> parent) {
     AddIconButton(top, "chat", Look::Secondary).Named("ToggleChat").OnClick([panel = Ref<Object>(panel)] {
         panel->SetActive(!panel->ActiveSelf());
     });
-    chat->chatUst = AddLabel(top, "", kCaption).Flex().Named("chatUst");
-    const auto history = AddScrollList(panel);
-    history.view.Flex();
-    chat->chatScrollRect = history.view;
-    chat->chatDisplay = AddParagraph(history.content, "").Named("chatDisplay");
-    chat->chatDisplay->color = kInk;
-    const View<StackLayout> send = AddRow(panel);
-    chat->chatInput = AddTextField(send, "Say something", 120).Flex().Named("chatInput");
-    AddIconButton(send, "send", Look::Primary).Calls("SendChatMessage", chat, &ChatManager::SendChatMessage);
+    const View<StackLayout> newest = AddColumn(top, 0);
+    newest.Flex();
+    newest->spacing = 0;
+    chat->chatUst = AddLabel(newest, "", kCaption).Named("chatUst");
+    lobby.newest = AddLabel(newest, "", kCaption).Named("chat_Text");
+    const View<> tabs = AddColumn(panel, 0);
+    AddTabs(tabs, {{"Map chat", AddMapChat(panel, *chat)}, {"Lobby chat", AddLobbyChat(panel, lobby)}});
     return chat;
 }
 
@@ -57,7 +97,7 @@ Ref<OdadanAtma> AddPlayers(const Dialog& dialog, Object& host) {
 
 /// Asks before the player leaves: coming back costs a trip's ticket. Out of the room is out of the map, so leaving
 /// goes straight back to the garage.
-void AddLeave(View<> canvas, View<> bar, const RoomPanels& panels) {
+View<Button> AddLeave(View<> canvas, View<> bar, const RoomPanels& panels) {
     const Dialog ask = AddDialog(canvas, "Leave room", "Leave the room?", 480);
     const Ref<Object> root = ask.root;
     AddParagraph(ask.body, "Your car leaves the room with you. Coming back takes a ticket.");
@@ -65,9 +105,12 @@ void AddLeave(View<> canvas, View<> bar, const RoomPanels& panels) {
     AddButton(answers, "Stay").Flex().Named("Stay").OnClick([root] { root->SetActive(false); });
     AddButton(answers, "Leave", "logout", Look::Danger)
         .Flex()
+        .OnClick([] {  // out of the room first, so that the others see the player go at once
+            if (Solvar_NimbraManager::Instance) Solvar_NimbraManager::Instance->ExitRoom();
+        })
         .Calls("anamenu", panels.leave, &setting::anamenu)
         .OnClick([players = panels.players] { players->Denetle(); });
-    AddIconButton(bar, "logout", Look::Danger).Named("Leave").OnClick([root] {
+    return AddIconButton(bar, "logout", Look::Danger).Named("Leave").OnClick([root] {
         root->SetSiblingIndex(std::numeric_limits<int>::max());
         root->SetActive(true);
     });
@@ -100,8 +143,9 @@ RoomPanels AddRoomPanels(View<> canvas, Ref<Solvar_SceneManager> sceneManager, R
         root->SetActive(true);
     });
     panels.leave = bar.Owner().Add<setting>();
-    AddLeave(canvas, bar, panels);
-    panels.chat = AddChat(bar);
+    ChatViews lobby{.leave = AddLeave(canvas, bar, panels)};
+    panels.chat = AddChat(bar, lobby);
+    LendChat(lobby);
     panels.players->sceneManager = sceneManager;
     panels.players->addresScene = loader;
     panels.players->setting = panels.leave;

@@ -154,6 +154,26 @@ void AddNamePanel(CarModificationSync& sync, const Body& body) {
     place->SetActive(false);
 }
 
+/// The car on the small and the large map: an arrow along its heading over a dark disc, lying flat above the car
+/// where the map cameras alone see it.
+Ref<Image> AddMapIcon(const Body& body) {
+    constexpr float kUnits = 100, kMetres = 30;
+    const Ref<UiRect> rect = AddRect(*body.root, "Map icon");
+    Object& icon = rect->Owner();
+    icon.SetLocalPosition(kUp * (body.bounds.max.y + 2));
+    icon.SetLocalRotation(Euler(90, 0, 0));
+    icon.SetLocalScale(Vec3{kMetres / kUnits});
+    icon.SetLayer(Layer::MapOnly);
+    rect->SetSize(Vec2{kUnits});
+    const Ref<WorldCanvas> canvas = icon.Add<WorldCanvas>();
+    canvas->twoSided = true;
+    canvas->pixelsPerUnit = 1;
+    canvas->drawDistance = 5000;  // the large map looks from far off
+    AddBox(rect, theme::kPanel, kFullyRound).Cover();
+    const View<Image> arrow = AddIcon(rect, "navigation", kUnits * 0.8f, theme::kAccent).At(kCenter);
+    return arrow;
+}
+
 }  // namespace
 
 void AddExtras(const VehicleSpec& spec, const Body& body) {
@@ -165,6 +185,7 @@ void AddExtras(const VehicleSpec& spec, const Body& body) {
     sync.arabadakiKarakter = player.arabadakiKarakter;
     sync.isVekrin = spec.kind == VehicleKind::isVekrin;
     AddNamePanel(sync, body);
+    sync.miniMap_icon = AddMapIcon(body);
     sync.ArabaEmojiler = AddEmojis(*body.root, kUp * (body.bounds.max.y + 0.6f), 0.8f);
     SpareFromDents(*body.root, player.FPS_KARAKTER);
     if (!sync.ArabaEmojiler.empty()) SpareFromDents(*body.root, sync.ArabaEmojiler.front()->Parent());

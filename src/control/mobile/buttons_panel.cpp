@@ -2,13 +2,12 @@
 
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"
+#include "vehicle/object_extensions.h"
 
 namespace Torvik {
 namespace {
 
 constexpr std::string_view kOpenKey = "ButtonsPanelIsOpen";
-
-void SetAnchoredY(UiRect& rect, float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }
 
 }  // namespace
 
@@ -24,12 +23,13 @@ void MobileButtonsPanel::Start() {
             SetButtonsPanelIsOpen(open);
         });
     Show(ButtonsPanelIsOpen());
-    SetAnchoredY(*RectTR, TargetY);
+    TransformExtensions::SetAnchoredY(*RectTR, TargetY);
 }
 
 void MobileButtonsPanel::Update() {
     const float y = RectTR->AnchoredPosition().y;
-    if (y != TargetY) SetAnchoredY(*RectTR, MoveTowards(y, TargetY, OpenCloseSpeed * Time().delta));
+    if (y != TargetY)
+        TransformExtensions::SetAnchoredY(*RectTR, MoveTowards(y, TargetY, OpenCloseSpeed * Time().delta));
 }
 
 void MobileButtonsPanel::Show(bool open) {

@@ -77,6 +77,8 @@ void Solvar_NimbraManager::Connect() {
     if (!The<Rooms>().IsConnected()) ConnectToServer();
     // The service refuses a second connection, so this only repeats the texts and the nickname.
     if (The<Rooms>().IsConnected()) ConnectToServer();
+    // Closing the online page left the lobby; opening it again comes back into it.
+    if (The<Rooms>().State() == ClientState::ConnectedToMaster) The<Rooms>().JoinLobby();
 }
 
 void Solvar_NimbraManager::ConnectToServer() {

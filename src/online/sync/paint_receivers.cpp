@@ -26,9 +26,13 @@ bool Sane(float a, float b) {
     return false;
 }
 
-void Paint(PaintApplier* applier, Vec3 color, float alpha) {
+/// Paints as the applier does, but the slots that the call names, as the owner's copy counts them; this copy's own
+/// list may differ.
+void Paint(PaintApplier* applier, Vec3 color, float alpha, const std::vector<std::int32_t>& sent) {
     applier->Selectedcolor = Color{Clamp01(color.x), Clamp01(color.y), Clamp01(color.z), alpha};
+    std::vector<int> own = std::exchange(applier->materialIndices, std::vector<int>(sent.begin(), sent.end()));
     applier->UpdateColors();
+    applier->materialIndices = std::move(own);
 }
 
 void Finish(Lacquer* lacquer, float smoothness, float metallic) {
@@ -42,17 +46,18 @@ Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 }  // namespace
 
 void CarModificationSync::SyncSelectedColorsRGB(Vec3 colorRGB, std::vector<std::int32_t> materialIndices) {
-    if (colorUy && IsCopy() && Sane(colorRGB, materialIndices)) Paint(colorUy.Get(), colorRGB, 1);
+    if (colorUy && IsCopy() && Sane(colorRGB, materialIndices)) Paint(colorUy.Get(), colorRGB, 1, materialIndices);
 }
 
 void CarModificationSync::SyncSelectedColorsRGB_jant(Vec3 colorRGB_jant, std::vector<std::int32_t> materialIndices) {
-    if (jant_boya && IsCopy() && Sane(colorRGB_jant, materialIndices)) Paint(jant_boya.Get(), colorRGB_jant, 1);
+    if (jant_boya && IsCopy() && Sane(colorRGB_jant, materialIndices))
+        Paint(jant_boya.Get(), colorRGB_jant, 1, materialIndices);
 }
 
 void CarModificationSync::SyncSelectedColorsRGB_cam(Vec3 colorRGBs, float alpha,
                                                     std::vector<std::int32_t> materialIndices) {
     if (picker && IsCopy() && Sane(colorRGBs, materialIndices) && Sane(alpha, 0))
-        Paint(picker.Get(), colorRGBs, Clamp01(alpha));
+        Paint(picker.Get(), colorRGBs, Clamp01(alpha), materialIndices);
 }
 
 void CarModificationSync::SyncSelectedColorsSmooth(float smoothnessValue, float metallicValue) {
