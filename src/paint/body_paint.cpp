@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "paint/indexed_colors.h"
 #include "paint/pickers/simple_picker.h"
 #include "platform/core/data_file.h"
 #include "platform/services/image_codec.h"
@@ -44,6 +45,18 @@ void color_uygula::UpdateColors() {
     Lacquer::UpdateColors();
     const TexturePtr& coat = !wornSkin && Selectedcolor == kWhite ? factoryCoat : wornSkin;
     ForEachSlot([&](Material& material) { material.texture = coat; });
+}
+
+void color_uygula::SaveColor() {
+    Save();
+    const Ref<ColorLoader> classic = Owner().Get<ColorLoader>();
+    if (classic && !classic->Marks(Selectedcolor)) classic->StoreIndex(kNoIndex);
+}
+
+void color_uygula::Wear(Color color) {
+    Selectedcolor = color;
+    if (zvq) zvq->resultColor = color;
+    UpdateColors();
 }
 
 void color_uygula::Metalic() {

@@ -15,7 +15,10 @@ public:
     void UpdateColors() override;
     /// The clear coat goes with the smoothness, so that a rough body is really matt.
     void Metalic() override;
-    void SaveColor() { Save(); }
+    /// Saves the body's paint. A colour other than the classic one that the car was marked with takes its place.
+    void SaveColor();
+    /// Wears a colour now. In the garage the preview keeps it until another is picked.
+    void Wear(Color color);
 
     /// Downloads a picture, keeps it as this model's skin, and saves the body as white under it.
     void LoadSkin(std::string url) { StartRoutine(DownloadAndSaveTexture(std::move(url))); }

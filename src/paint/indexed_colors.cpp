@@ -1,14 +1,18 @@
 #include "paint/indexed_colors.h"
 
+#include "paint/body_paint.h"
 #include "paint/stored_paint.h"
 
 namespace {
 
 constexpr int kIndexedColors = 8;
 
-void PaintFromTable(Ref<IndexedColorLoader> loader, const std::vector<Color>& colors, int id) {
-    if (loader && id >= 0 && id < std::min<int>(kIndexedColors, colors.size())) loader->mat->color = colors[id];
+std::optional<Color> InTable(const std::vector<Color>& colors, int id) {
+    if (id < 0 || id >= std::min<int>(kIndexedColors, colors.size())) return std::nullopt;
+    return colors[id];
 }
+
+int StoredForSelectedCar(const char* keyPrefix) { return Prefs().GetInt(KeyOfCar(keyPrefix, Prefs().GetInt("CarID"))); }
 
 void StoreForSelectedCar(const char* keyPrefix, int id) {
     Prefs().SetInt(KeyOfCar(keyPrefix, Prefs().GetInt("CarID")), id);
@@ -18,16 +22,49 @@ void StoreForSelectedCar(const char* keyPrefix, int id) {
 
 int IndexedColorLoader::StoredIndex() const { return Prefs().GetInt(keyPrefix + CarID); }
 
-void IndexedColorLoader::Start() { PaintFromTable(this, Colors, StoredIndex()); }
+void IndexedColorLoader::StoreIndex(int index) const { Prefs().SetInt(keyPrefix + CarID, index); }
+
+std::optional<Color> IndexedColorLoader::ColorAt(int index) const { return InTable(Colors, index); }
+
+void IndexedColorLoader::Start() {
+    if (const std::optional<Color> color = ColorAt(StoredIndex())) mat->color = *color;
+}
+
+void ColorLoader::Start() {
+    colorId = StoredIndex();
+    const std::optional<Color> color = ColorAt(colorId);
+    const Ref<color_uygula> body = Owner().Get<color_uygula>();
+    if (!color || !body) return IndexedColorLoader::Start();
+    // A body with a colour of its own keeps it: that was saved after the index, or before indices were kept.
+    const Color saved = Solvar_PrefsX::GetColor(KeyOfCar("color_body_", body->carID), kWhite);
+    if (saved == kWhite || saved == *color) body->Wear(*color);
+}
+
+void ColorLoader::Update() {
+    if (const int stored = StoredIndex(); ColorAt(stored)) colorId = stored;
+}
+
+void ColorLoader::Paint(Color color) {
+    const Ref<color_uygula> body = Owner().Get<color_uygula>();
+    if (!body) return void(mat->color = color);
+    body->Wear(color);
+    Solvar_PrefsX::SetColor(KeyOfCar("color_body_", body->carID), color);
+}
+
+void ColorPickers::Update() { colorId = StoredForSelectedCar(ColorLoader::kKey); }
 
 void ColorPickers::SetColor(int id) {
     StoreForSelectedCar(ColorLoader::kKey, id);
-    if (const Ref<Object> car = FindWithTag("FM")) PaintFromTable(car->GetInChildren<ColorLoader>(), Colors, id);
+    const Ref<Object> car = FindWithTag("FM");
+    const Ref<ColorLoader> loader = car ? car->GetInChildren<ColorLoader>() : nullptr;
+    if (const std::optional<Color> color = InTable(Colors, id); loader && color) loader->Paint(*color);
 }
 
 void NeonColorPicker::SetColor(int id) {
     StoreForSelectedCar(NeonColorLoader::kKey, id);
-    if (const Ref<Object> neon = FindWithTag("Neon")) PaintFromTable(neon->Get<NeonColorLoader>(), Colors, id);
+    const Ref<Object> neon = FindWithTag("Neon");
+    const Ref<NeonColorLoader> loader = neon ? neon->Get<NeonColorLoader>() : nullptr;
+    if (const std::optional<Color> color = InTable(Colors, id); loader && color) loader->mat->color = *color;
 }
 
 RGB::RGB() : renkler{{1, 0, 0}, {0, 0, 1}, kSignalYellow, {0, 1, 0}, {0.5f, 0.5f, 0.5f}, kWhite, {0, 1, 1}} {}

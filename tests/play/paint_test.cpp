@@ -82,6 +82,66 @@ TEST(Painting, OpeningAPageChangesNothingAndAnUnsavedPickIsGone) {
     EXPECT_EQ(game.Pref("color_body_0"), kStoredWhite);
 }
 
+Vec3 Hex(std::uint32_t rgb) { return Vec3{(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF} / 255.f; }
+
+TEST(ClassicColours, AClassicColourHoldsUntilAColourOfYourOwnIsSaved) {
+    const Vec3 kSand = Hex(0xE6C36A), kBlue = Hex(0x1F3F8F), kOrange = Hex(0xFF7A14);
+    Playtest game{"--no-render"};
+    game.Wait(1.5f);
+    game.Click("NextCar(1)");
+    game.Wait(1.5f);
+    EXPECT_TRUE(Near(ToVec3(game.PlayerVehicle()["body"]), kSand, 0.01f));  // what a new player's wagon is marked with
+    game.Click("NextCar(0)");
+    game.Wait(1.5f);
+    EXPECT_TRUE(Near(ToVec3(game.PlayerVehicle()["calipers"]), Vec3{0.35f}, 0.01f));
+    Customise(game, "Classics");
+    Click(game, {"SetColor(5)", "Paint(1)"});
+    game.Wait(1);  // the paint page's preview must not take it back
+    EXPECT_EQ(game.Pref("CarColor0"), 5);
+    for (float shade : {0.75f, 0.7f}) {
+        SCOPED_TRACE(shade);
+        EXPECT_TRUE(Near(ToVec3(game.PlayerVehicle()["body"]), kBlue, 0.01f));
+        EXPECT_TRUE(Near(ToVec3(game.PlayerVehicle()["calipers"]), Hex(0xFF2A20) * shade, 0.01f));
+        game.Restart();
+        game.Wait(2.5f);
+    }
+    game("load ProvingGround");
+    game.Wait(2.5f);
+    EXPECT_TRUE(Near(ToVec3(game.PlayerVehicle()["body"]), kBlue, 0.01f));
+
+    game("load Garage");
+    Customise(game, "Paint");
+    Click(game, {"Swatch(4)", "SaveColor"});
+    EXPECT_EQ(game.Pref("CarColor0"), -1);
+    game("pref CarColor0 int 0");  // as saves made before the classic colours had a page
+    game.Restart();
+    game.Wait(2.5f);
+    EXPECT_TRUE(Near(ToVec3(game.PlayerVehicle()["body"]), kOrange, 0.01f));
+}
+
+TEST(ColourCodes, ATypedCodeIsPreviewedAndSavedWithItsPage) {
+    Playtest game{"--no-render"};
+    Customise(game, "Rims");
+    EXPECT_EQ(game.Widget("hexInput")["text"], "#FFFFFF");
+    game("type hexInput 2459e0");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Near(ToVec3(game.PlayerVehicle()["rims"]), Hex(0x2459E0), 0.01f));
+    Click(game, {"SaveJant", "Lights", "Cabin"});
+    game("type hexInput #FF4FB8");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Near(ToVec3(game.PlayerVehicle()["interior"]), Hex(0xFF4FB8), 0.01f));
+    Click(game, {"SaveColor", "LEDs", "modeDropdown", "modeDropdown(0)", "Swatch(6)"});
+    EXPECT_EQ(game.Widget("modeDropdown")["text"], "HS");
+    const Json saved = LooksOf(game);
+    EXPECT_EQ(game.Pref("CarColor_jant"), "#2459E0");
+    EXPECT_EQ(game.Pref("CarColor_"), "#22E4FF");
+
+    game.Restart();
+    Customise(game, "Rims");
+    EXPECT_EQ(game.Widget("hexInput")["text"], "#2459E0");
+    EXPECT_EQ(LooksOf(game), saved);
+}
+
 struct Skins : testing::Test {
     Skins() {
         server.Serve("/skins/red one.png", EncodePng(Bitmap(16, 16, {1, 0, 0})));

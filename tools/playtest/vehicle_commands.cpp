@@ -12,6 +12,7 @@
 #include "paint/body_paint.h"
 #include "paint/car_texts.h"
 #include "paint/indexed_colors.h"
+#include "paint/older/painters.h"
 #include "paint/trim_paint.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -47,6 +48,13 @@ Json PaintOf(const Object& vehicle) {
     Json color;
     vehicle.Get<Applier>()->ForEachSlot([&](const Material& material) { color = Channels(material.color); });
     return color;
+}
+
+/// The colour of the first brake caliper; null when it has none.
+Json CalipersOf(const Object& vehicle) {
+    const Ref<Qelbo_VehicleUpgrade_Paint> caliper = vehicle.GetInChildren<Qelbo_VehicleUpgrade_Paint>();
+    if (!caliper || !caliper->bodyRenderer || !caliper->bodyRenderer->HasSlot(caliper->index)) return nullptr;
+    return Channels(caliper->bodyRenderer->materials[caliper->index]->color);
 }
 
 /// The values on the car, by their preference keys.
@@ -157,6 +165,7 @@ Json Describe(const Yeni_Modifiye& slots) {
                         {"interior", PaintOf<ic_boya>(root)},
                         {"leds", PaintOf<colorLedler>(root)},
                         {"neon", Channels(root.GetInChildren<NeonColorLoader>()->mat->color)},
+                        {"calipers", CalipersOf(root)},
                         {"tuning", TuningOf(slots.Owner())},
                         {"center", ToJson(root.Get<Rigidbody>()->CenterOfMass())},
                         {"skin", root.Get<color_uygula>()->savedTexture != nullptr},

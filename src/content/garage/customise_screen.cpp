@@ -30,6 +30,7 @@ public:
     };
 
     Ref<UiRect> rail;
+    Ref<UiRect> pages;  ///< holds every category's page
     std::vector<Category> all;
     Ref<Camera> camera;
     Vec2 lensShift{0};
@@ -59,8 +60,12 @@ private:
 Ref<Categories> CategoriesOf(const Garage& garage) { return garage.showroom->customizeMenu->Get<Categories>(); }
 
 void Leave(const Garage& garage) {
-    CategoriesOf(garage)->Close();
-    SetActive({garage.showroom->mainMenu, garage.showroom->selectButtons}, true);
+    const Ref<Categories> categories = CategoriesOf(garage);
+    const Ref<UpgradeSystem> clearer = categories->Owner().Get<UpgradeSystem>();
+    categories->Close();
+    SetActive({garage.showroom->mainMenu, garage.showroom->selectButtons, clearer->upgradeMenu, clearer->controlls,
+               &categories->pages->Owner(), garage.topBar, garage.topBar.Owner().Find("Exit")},
+              true);
     garage.hub->SaveModifiye();
     garage.showroom->LoadObject();
     garage.hub->orbit->orbitY = CarView{}.pitch;
@@ -81,12 +86,19 @@ void AddFrame(const Garage& garage) {
     const Ref<UpgradeSystem> clearer = menu.Owner().Add<UpgradeSystem>();
     clearer->upgradeMenu = rail.view;
     clearer->controlls = back;
+    const View<> pages = AddPage(menu, "Pages");
+    // Clears the view of the car, all but this button.
     AddIconButton(menu, "visibility")
         .At(kTopLeft, {kMargin + kTouch + 8, -kMargin})
-        .Calls("OpenUpgrade", clearer, &UpgradeSystem::OpenUpgrade);
+        .Calls("OpenUpgrade", clearer, &UpgradeSystem::OpenUpgrade)
+        .OnClick([clearer, pages = Ref<Object>(pages), bar = Ref<Object>(garage.topBar)] {
+            clearer->ToggleUpgradeMenu(pages);
+            clearer->ToggleUpgradeMenu(bar);
+        });
 
     const Ref<Categories> categories = menu.Owner().Add<Categories>();
     categories->rail = &rail.content.GetRect();
+    categories->pages = &pages.GetRect();
     categories->camera = garage.hub->orbit->Owner().Get<Camera>();
 }
 
@@ -124,7 +136,7 @@ void ShowCarFrom(const Garage& garage, const CarView& view) {
 
 View<> AddCategory(const Garage& garage, std::string_view name, std::string_view icon, const CarView& view) {
     const Ref<Categories> categories = CategoriesOf(garage);
-    const View<> page = AddPage(categories->Owner().Get<UiRect>(), fmt::format("{} page", name)).Hidden();
+    const View<> page = AddPage(categories->pages, fmt::format("{} page", name)).Hidden();
     const View<Button> button = AddTile(categories->rail, name, icon, kCategorySize);
     categories->all.push_back({page, AddHighlight(button).Hidden()});
     button.OnClick([garage, view, page = Ref<Object>(page)] {

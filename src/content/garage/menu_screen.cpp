@@ -5,6 +5,7 @@
 #include "content/shell/settings_screen.h"
 #include "garage/hub/hub.h"
 #include "garage/hub/level_menu.h"
+#include "garage/wallet/wallet.h"
 #include "platform/store/config.h"
 #include "shell/main_menu.h"
 #include "world/hud/screen_helpers.h"
@@ -90,7 +91,9 @@ void AddMenuScreen(const Garage& garage) {
     garage.hub->Owner().Add<Settings>();
     garage.hub->Owner().Add<PermissionHandler>();
     const Ref<MainMenu> levels = garage.hub->Owner().Add<MainMenu>();
-    AddIconButton(garage.topBar, "power_settings_new").Calls("Exit", levels, &MainMenu::Exit);
+    AddIconButton(garage.topBar, "power_settings_new")
+        .OnClick([wallet = garage.wallet] { wallet->ParayiKaydet(); })
+        .Calls("Exit", levels, &MainMenu::Exit);
     AddLinks(garage);
     AddModes(garage);
     AddMaps(garage);

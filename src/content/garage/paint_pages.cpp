@@ -6,8 +6,10 @@
 #include "content/vehicles/catalogue.h"
 #include "content/vehicles/palette.h"
 #include "garage/hub/hub.h"
+#include "garage/hub/shown_car.h"
 #include "garage/showroom/showroom.h"
 #include "paint/indexed_colors.h"
+#include "paint/older/painters.h"
 #include "paint/pickers/composite_picker.h"
 #include "paint/pickers/simple_picker.h"
 #include "paint/trim_paint.h"
@@ -15,6 +17,7 @@
 #include "platform/kits/hsv_picker.h"
 #include "platform/kits/solvar_camera.h"
 #include "platform/kits/solvar_scene_manager.h"
+#include "platform/ui/input_field.h"
 
 namespace content {
 namespace {
@@ -59,12 +62,43 @@ Ref<SimplePicker> AddSimplePicker(View<> panel, const std::vector<Color>& swatch
     return picker;
 }
 
+/// A field that shows the simple picker's colour as "#RRGGBB", and previews a colour typed into it. The composite
+/// picker behind it keeps the code under its own key.
+template <class Composite>
+void AddColourCode(View<> row, Ref<SimplePicker> simple) {
+    const View<InputField> field = AddTextField(row, "#RRGGBB", 12).Flex().Named("hexInput");
+    const Ref<Composite> code = field.Owner().Add<Composite>();
+    code->hexInput = field;
+    field->onEndEdit.Subscribe(code.Get(), [code](const std::string&) { code->UpdateHex(); });
+    // While the player types, the typed code leads.
+    simple->SetOnValueChangeCallback([code](Color color) {
+        if (!code->hexInput->IsFocused() && ToHex(code->GetColor()) != ToHex(color)) code->SetColor(color);
+    });
+    code->onColorChange.Subscribe(code.Get(), [code, simple](Color color) {
+        if (code->hexInput->IsFocused()) Offer(simple, color.WithAlpha(simple->resultColor.a));
+    });
+    // After the picker has enabled and restored its own code, so that the field shows the car.
+    WhenOpened(field, [code, simple] { code->SetColor(simple->resultColor); });
+}
+
 Ref<Slider> AddFinishSlider(View<> panel, std::string_view text, std::string name) {
     return AddSliderRow(panel, text, 0, 1, 0.5f).slider.Named(std::move(name));
 }
 
-void AddSave(View<> page, View<> panel, Ref<Main> hub, std::string operation, void (Main::*save)()) {
-    ConfirmSaving(AddButton(panel, "Save", "check", Look::Primary).Calls(std::move(operation), hub, save), page);
+View<Button> AddSave(View<> page, View<> panel, Ref<Main> hub, std::string operation, void (Main::*save)()) {
+    const View<Button> button = AddButton(panel, "Save", "check", Look::Primary).Calls(std::move(operation), hub, save);
+    ConfirmSaving(button, page);
+    return button;
+}
+
+/// The code of a colour, and the save button beside it.
+template <class Composite>
+void AddCodeAndSave(View<> page, View<> panel, Ref<SimplePicker> picker, Ref<Main> hub, std::string operation,
+                    void (Main::*save)()) {
+    const View<StackLayout> row = AddRow(panel);
+    row->spacing = kGap;
+    AddColourCode<Composite>(row, picker);
+    AddSave(page, row, hub, std::move(operation), save).Width(150);
 }
 
 /// Hides a tab or a category while the car on show has nothing for that applier to paint.
@@ -93,7 +127,7 @@ void AddRimPage(const Garage& garage) {
     garage.hub->jantPaintPicker = AddSimplePicker<JantPaintPicker>(panel, The<Palette>().rims);
     garage.hub->jantMetalic = AddFinishSlider(panel, "Metallic", "jantMetalic");
     garage.hub->jantSmoot = AddFinishSlider(panel, "Smoothness", "jantSmoot");
-    AddSave(page, panel, garage.hub, "SaveJant", &Main::SaveJant);
+    AddCodeAndSave<Chromant_jant>(page, panel, garage.hub->jantPaintPicker, garage.hub, "SaveJant", &Main::SaveJant);
 }
 
 void AddTintPage(const Garage& garage) {
@@ -124,21 +158,37 @@ View<> AddCabinTab(const Garage& garage, View<> page, View<> panel) {
     const View<> tab = AddColumn(panel);
     AddLabel(tab, "Dials and lamps", kCaption, kMuted).Height(54);
     garage.hub->isikRenk_PaintPicker = AddSimplePicker<IsikRenk>(tab, The<Palette>().cabin);
-    AddSave(page, tab, garage.hub, "SaveColor", &Main::SaveColor);
+    AddCodeAndSave<Chromant_ic>(page, tab, garage.hub->isikRenk_PaintPicker, garage.hub, "SaveColor", &Main::SaveColor);
     WhenOpened(tab, [garage] { ShowCabin(garage); });
     return tab;
+}
+
+/// A sample of the colour that the LEDs keep. Its own field stays hidden, so it never stores.
+void AddLedSample(View<> row, Ref<Chromant> picker) {
+    const View<Image> swatch = AddBox(row, kWhite, kControlRadius).Size(kTouch, kTouch).Named("LED colour");
+    const Ref<CompositeLed> sample = swatch.Owner().Add<CompositeLed>();
+    sample->pickers = {{PickerType::Preview, {swatch.Owner().Add<ColorArea>()}}};
+    sample->hexInput = AddTextField(swatch, "").Hidden();
+    sample->startingColor = picker->startingColor;
+    picker->onColorChange.Subscribe(sample.Get(), [sample](Color color) { sample->SetColor(color); });
 }
 
 View<> AddLedTab(const Garage& garage, View<> panel) {
     const View<> tab = AddColumn(panel);
     const Ref<Chromant> picker = tab.Owner().Add<Chromant>();
-    const ColorBoard board =
-        AddColorBoard(tab, The<Palette>().leds, [picker](Color color) { picker->SetColor(color); });
+    const ColorBoard board = AddColorBoard(tab, The<Palette>().leds, [picker](Color color) {
+        picker->SetColor(color);
+        TellShownCar(&Qelbo_UIModificationColor::Paint, color);
+    });
     picker->pickers = {{PickerType::Main, {board.square}}, {PickerType::H, {board.hues}}};
     picker->mode = MainPickingMode::SV;
     picker->startingColor = The<Palette>().leds.front();
-    picker->hexInput = AddTextField(tab, "#RRGGBB", 12).Named("hexInput");
+    const View<StackLayout> row = AddRow(tab);
+    row->spacing = kGap;
+    picker->hexInput = AddTextField(row, "#RRGGBB", 12).Flex().Named("hexInput");
     picker->hexInput->onEndEdit.Subscribe(picker.Get(), [picker](const std::string&) { picker->UpdateHex(); });
+    AddLedSample(row, picker);
+    picker->modeDropdown = AddDropdown(row, {}).Width(112).Named("modeDropdown");
     AddLabel(tab, "On all your cars, saved as you pick.", kCaption, kMuted);
     WhenOpened(tab, [garage] { ShowCarFrom(garage, kGlowView); });
     return tab;
@@ -186,6 +236,7 @@ void ConfirmSaving(View<Button> button, View<> page) {
 
 void AddPaintPages(const Garage& garage) {
     AddBodyPage(garage);
+    AddClassicPaintPage(garage);
     AddRimPage(garage);
     AddTintPage(garage);
     AddLightsPage(garage);

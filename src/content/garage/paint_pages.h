@@ -9,6 +9,8 @@ inline constexpr Vec2 kNotePlace{-130, -theme::kMargin};  ///< from the top cent
 
 /// The categories of the body's paint, the rims, the tint and the lights.
 void AddPaintPages(const Garage& garage);
+/// The category of the body's classic colours, which are stored by index, and of the brake calipers.
+void AddClassicPaintPage(const Garage& garage);
 /// The categories of the plate and window texts, and of the skin.
 void AddDecalPages(const Garage& garage);
 

@@ -2,6 +2,7 @@
 #include "content/screens/buttons.h"
 #include "content/screens/lists.h"
 #include "content/vehicles/icon.h"
+#include "garage/hub/hub.h"
 #include "garage/showroom/showroom.h"
 #include "garage/wallet/wallet.h"
 #include "platform/core/number_format.h"
@@ -58,9 +59,10 @@ private:
     std::pair<int, bool> shown{-1, false};
 };
 
-ShowroomView::Card AddCard(View<> strip, Ref<VehicleSelect> showroom, const VehicleSpec& spec) {
-    const View<Button> card =
-        AddView<Button>(strip, "", kCardSize).Calls("NextCar", showroom, &VehicleSelect::NextCar, spec.id);
+ShowroomView::Card AddCard(View<> strip, const Garage& garage, const VehicleSpec& spec) {
+    const View<Button> card = AddView<Button>(strip, "", kCardSize)
+                                  .Calls("NextCar", garage.showroom, &VehicleSelect::NextCar, spec.id)
+                                  .OnClick([hub = garage.hub] { hub->guncelle(); });
     AddFace(card, kRaised, kControlRadius);
     AddView<Image>(card, "Icon", {136, 68}).At(kTopCenter, {0, -4})->sprite = VehicleIcon(spec.id);
     const auto line = [&](const std::string& text, float y, Color color) {
@@ -84,7 +86,7 @@ void AddStrip(const Garage& garage, ShowroomView& view) {
         garage.showroom->vehicles.push_back(spec.Address());
         garage.showroom->Values.push_back(spec.price);
         garage.showroom->carIcon.push_back(VehicleIcon(spec.id));
-        view.cards.push_back(AddCard(list.content, garage.showroom, spec));
+        view.cards.push_back(AddCard(list.content, garage, spec));
     }
 }
 
@@ -100,11 +102,17 @@ View<Text> AddFigure(View<> panel, std::string_view caption, std::string_view ic
 void AddActions(const Garage& garage, View<> panel) {
     VehicleSelect& showroom = *garage.showroom;
     const View<> owned = AddColumn(panel).Named("Lock");
-    AddButton(owned, "Drive", "play_arrow", Look::Primary).Named("Drive").OnClick([menu = garage.menu] {
-        menu->singleMulti_Panel->SetActive(true);
-    });
+    AddButton(owned, "Drive", "play_arrow", Look::Primary)
+        .Named("Drive")
+        .OnClick([menu = garage.menu, showroom = garage.showroom] {
+            showroom->SelectCar();
+            menu->singleMulti_Panel->SetActive(true);
+        });
+    // Leaving the game from the customise screen would lose what is not saved, so its button goes.
     AddButton(owned, "Customise", "brush")
-        .Calls("OpenCustomizeMenu", garage.showroom, &VehicleSelect::OpenCustomizeMenu);
+        .Calls("OpenCustomizeMenu", garage.showroom, &VehicleSelect::OpenCustomizeMenu)
+        .OnClick(
+            [showroom = garage.showroom, bar = garage.topBar] { showroom->GoToCustomize(bar.Owner().Find("Exit")); });
     showroom.Lock = owned;
 
     const View<> forSale = AddColumn(panel).Named("Buy");

@@ -3,11 +3,13 @@
 #include <map>
 
 #include "content/shapes/mesh_builder.h"
+#include "content/vehicles/body/finish.h"
 #include "content/vehicles/body/shape.h"
 #include "content/vehicles/palette.h"
 #include "paint/body_paint.h"
 #include "paint/car_texts.h"
 #include "paint/indexed_colors.h"
+#include "paint/older/painters.h"
 #include "paint/trim_paint.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -34,6 +36,26 @@ void AddAppliers(const VehicleSpec& spec, const Body& body) {
     const auto interior = AddApplier<ic_boya>(body, body.interiorLightSlots);
     interior->carID = spec.id;
     interior->Selectedcolor = The<Palette>().interiorLight;
+}
+
+/// After the body's applier, whose colour it may replace at the start.
+void AddClassicColour(const VehicleSpec& spec, const Body& body) {
+    if (body.paintSlots.empty()) return;
+    const Ref<ColorLoader> loader = body.root->Add<ColorLoader>();
+    loader->Colors = The<Palette>().classic;
+    loader->mat = body.materials[kPaint];
+    loader->CarID = std::to_string(spec.id);
+    body.root->Add<Qelbo_UIModificationColor>();
+}
+
+/// The brake calipers, which are drawn in the hub of each wheel.
+void AddCaliperPaint(const Body& body) {
+    body.root->Add<Qelbo_VehicleUpgrade_PaintManager>();
+    for (const BodyWheel& wheel : body.wheels) {
+        const Ref<Qelbo_VehicleUpgrade_Paint> painter = wheel.object->Add<Qelbo_VehicleUpgrade_Paint>();
+        painter->bodyRenderer = wheel.object->Get<MeshRenderer>();
+        painter->index = kMatte;
+    }
 }
 
 Ref<Text> AddLettering(const TextPlace& place, Font font, Color ink) {
@@ -169,6 +191,8 @@ void AddNeon(const VehicleSpec& spec, Body& body) {
 
 void AddPaintwork(const VehicleSpec& spec, Body& body) {
     AddAppliers(spec, body);
+    AddClassicColour(spec, body);
+    AddCaliperPaint(body);
     AddTexts(spec, body);
     AddLeds(body);
     AddNeon(spec, body);

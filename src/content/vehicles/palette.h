@@ -10,7 +10,8 @@ struct Palette : Service {
     Palette();
 
     Color interiorLight;
-    std::vector<Color> neon;
+    std::vector<Color> neon, classic;  ///< stored by index
+    std::vector<Color> calipers;
     std::vector<Color> body, rims, tint, cabin, leds;  ///< the swatches; the first of each is how a car comes
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The older painters. They would fight the appliers over a car's materials, so no template carries them.
+// The older painters. The single-material painter would fight the appliers over a body, so no template carries it;
+// the others paint only what no applier does (a car's brake calipers), or nothing at all.
 
 #include "platform/prelude.h"
 #include "platform/render/mesh_renderer.h"

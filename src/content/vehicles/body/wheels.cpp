@@ -69,7 +69,8 @@ void AddWheel(Assembly& car, int axle) {
     DrawRim(rim, car.shape);
     if (!car.IsClose()) return;
     const auto atCaliper = hub.At(pose.position, Euler(axle == 0 ? -70 : 70, 0, 0));
-    hub.Use(kMatte, Color::Hex(0x5E2820))
+    // Light, so that the caliper takes the colour that its material is painted.
+    hub.Use(kMatte, Color::Hex(0xD6D6D6))
         .Box({0.014f, wheel.rimRadius * 0.64f, 0}, Vec3{0.2f, 0.3f, 0.55f} * wheel.rimRadius);
 }
 
