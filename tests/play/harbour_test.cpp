@@ -79,4 +79,32 @@ TEST_F(InTheHarbour, AKitCarHitchesATrailerStandingInTheDepotAndTowsItAway) {
     EXPECT_LT(Distance(ToVec3(Objects("Trailer")[1]["position"]), ToVec3(trailers[1]["position"])), 0.1f);
 }
 
+TEST_F(InTheHarbour, ATowedTrailerComesBackBehindItsCarAfterTheRoadResetAndTowsOn) {
+    Enter(0);
+    const Vec3 standing = ToVec3(Objects("Trailer")[0]["position"]);
+    Place({standing + kForward * 4.7f, {}});
+    game->Hold("t");
+    game->Wait(0.5f);
+    game->Hold("w", 4);
+    game->Wait(1);
+    ASSERT_LT(Distance(ToVec3(Objects("Trailer")[0]["position"]), Car()), 6);
+
+    game->Hold("backspace");
+    game->Wait(0.5f);
+    const Vec3 reset = Car();
+    game->Wait(3);
+    EXPECT_LT(Distance(Car(), reset), 0.1f) << "the car is held still while its trailer comes back";
+    const Json car = game->PlayerVehicle();
+    const Vec3 behind = Euler(0, car["yaw"].get<float>(), 0) * -kForward;
+    const Vec3 trailer = ToVec3(Objects("Trailer")[0]["position"]);
+    EXPECT_NEAR(Distance(trailer, Car()), 4.7f, 1.5f);
+    EXPECT_GT(Dot(Normalized(trailer - Car()), behind), 0.9f);
+
+    game->Wait(1);
+    game->Hold("w", 3);
+    game->Wait(1);
+    EXPECT_GT(Distance(Car(), reset), 10);
+    EXPECT_LT(Distance(ToVec3(Objects("Trailer")[0]["position"]), Car()), 6) << "it is still hitched";
+}
+
 }  // namespace
