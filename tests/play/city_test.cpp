@@ -42,6 +42,24 @@ protected:
     std::unique_ptr<Playtest> game;
 };
 
+TEST_F(InTheCity, AMotorbikeBrakingHardSmokesFromItsTyresAndNotWhileItRollsOnAsphalt) {
+    Enter(25);
+    const auto smoke = [&] {
+        std::size_t particles = 0;
+        const Json tyres = Do("objects WheelParticle");
+        for (const Json& tyre : tyres["objects"]) particles += tyre["particles"].get<std::size_t>();
+        return particles;
+    };
+    Do("key w down");
+    game->Wait(4);
+    EXPECT_EQ(smoke(), 0u);
+    Do("key w up");
+    Do("key space down");
+    game->Wait(0.4f);
+    EXPECT_GT(smoke(), 5u);
+    Do("key space up");
+}
+
 TEST_F(InTheCity, ATicketTakesThePlayerThereAndTheCoinsComeBack) {
     game.reset(new Playtest{});
     game->Click("Drive");
