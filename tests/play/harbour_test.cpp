@@ -137,6 +137,7 @@ TEST_F(InTheHarbour, AnAiRaceLinesUpPastTheStartLineGoesOnTheGreenAndLapsTheRing
                 EXPECT_LT(standing[i]["speed"], 0.5f);
             }
     ASSERT_EQ(places.size(), 5u);
+    EXPECT_EQ(Objects("Race banner").size(), 1u) << "its name stands over the grid";
     const auto racers = [&] {
         std::vector<Racer> found;
         const Json now = Do("vehicles")["vehicles"];
@@ -148,6 +149,7 @@ TEST_F(InTheHarbour, AnAiRaceLinesUpPastTheStartLineGoesOnTheGreenAndLapsTheRing
 
     game->Wait(20);
     EXPECT_TRUE(std::ranges::none_of(racers(), atTheStart)) << "all have gone on the green";
+    EXPECT_TRUE(Objects("Race banner").empty()) << "and its name has faded away";
     bool boosted = false, overtaken = false;
     const auto comeRound = [&] {
         const std::vector<Racer> now = racers();

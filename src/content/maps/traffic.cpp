@@ -1,10 +1,14 @@
 #include "content/maps/map_plan.h"
+#include "content/screens/panels.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/vehicles/ai_cars.h"
 #include "content/vehicles/templates.h"
 #include "control/ai/race_driver.h"
+#include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/loading.h"
+#include "platform/ui/canvas.h"
+#include "vehicle/ui/disappearing_text.h"
 #include "world/props/start_lights.h"
 
 namespace content {
@@ -149,6 +153,20 @@ void AddBoostStretch(Object& root, Pose middle, float width) {
     renderer->castShadows = false;
 }
 
+/// The race's name over its grid, which fades away once the first car has left the grid.
+void AddBanner(Object& root, std::string_view name, Pose grid, float length) {
+    constexpr float kWidth = 8;  // metres across the grid
+    const Ref<Object> banner = root.AddChild("Banner", grid.position, grid.rotation);
+    banner->Add<BoxCollider>(Vec3{kWidth, 3, length}, kUp * 1.5f)->isTrigger = true;
+    const auto text = banner->Add<Torvik::DisappearingText>();
+    text->Action = Torvik::DisappearingText::DisappearAction::OnExit;
+    // Over the racing lane a little way past the grid, turned to the cars behind it.
+    const Ref<Object> lettering = banner->AddChild("Lettering", {kLaneWidth / 2, 5, length / 2 + 10}, Euler(0, 180, 0));
+    text->Text = AddLettering(*lettering, name, 3);
+    text->Text->Owner().name = "Race banner";
+    text->Text->Owner().Parent()->Get<WorldCanvas>()->drawDistance = 150;  // m: it is read from the back of the grid
+}
+
 /// A race of AI drivers round a loop of the roads: they line up past the start line and go on the start lights' green,
 /// in the kerbside lane, free to overtake into the lanes beside it.
 void AddRace(Object& root, const MapPlan& plan) {
@@ -172,6 +190,11 @@ void AddRace(Object& root, const MapPlan& plan) {
         start->drivers.push_back(driver);
     }
     const float width = plan.streets.ways[legs.front()].OuterLane() + kLaneWidth / 2;  // the lanes of its direction
+    const float gridLength = kPlaceSpacing * static_cast<float>(cars.size());
+    const Vec3 gridMiddle =
+        kerbside.position + kerbside.rotation * (kForward * (ahead + gridLength / 2 - kPlaceSpacing / 2) +
+                                                 kRight * -(width / 2 - kLaneWidth / 2));
+    AddBanner(root, race["name"].String(), {gridMiddle, kerbside.rotation}, gridLength);
     for (const DataNode& stretch : race["boosts"].Items())
         AddBoostStretch(root, NearestOnLane(*lane, plan.OnPavement(stretch)), width);
 }
