@@ -239,6 +239,22 @@ TEST_F(InTheCity, TheStartSignTurnsToTheCarAndTheRoadworksHideTheirConesFromAfar
     }
 }
 
+TEST_F(InTheCity, TheRoadworksConesAndBarrelsCarryTheirWeightLow) {
+    Enter(0);
+    Place({PositionOf("Roadworks") - kForward * 12.f, {}});
+    struct Case {
+        const char* name;
+        std::size_t count;
+        float height;  // of the centre of mass, metres
+    };
+    for (auto [name, count, height] : {Case{"cone", 5, 0.11f}, {"barrel", 2, 0.27f}}) {
+        SCOPED_TRACE(name);
+        const Json found = Objects(name);
+        ASSERT_EQ(found.size(), count);
+        for (const Json& each : found) EXPECT_NEAR(each["center"][1].get<float>(), height, 0.01f);
+    }
+}
+
 TEST_F(InTheCity, TheResetAndTheMapsAndTheSettingsWork) {
     Enter(4);
     const Pose road = map.resets[map.resets.size() / 2];

@@ -1,5 +1,6 @@
 #include "command.h"
 #include "platform/kits/route_navigator.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 
@@ -14,11 +15,13 @@ std::size_t ParticlesOf(Object& object) {
 }
 
 Json Describe(Object& object) {
-    return {{"name", object.name},
-            {"position", ToJson(object.Position())},
-            {"angles", ToJson(EulerAngles(object.Rotation()))},
-            {"localAngles", ToJson(EulerAngles(object.LocalRotation()))},
-            {"particles", ParticlesOf(object)}};
+    Json described{{"name", object.name},
+                   {"position", ToJson(object.Position())},
+                   {"angles", ToJson(EulerAngles(object.Rotation()))},
+                   {"localAngles", ToJson(EulerAngles(object.LocalRotation()))},
+                   {"particles", ParticlesOf(object)}};
+    if (const Ref<Rigidbody> body = object.Get<Rigidbody>()) described["center"] = ToJson(body->CenterOfMass());
+    return described;
 }
 
 Json FindObjects(Session& session, Arguments& arguments) {
