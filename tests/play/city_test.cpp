@@ -42,6 +42,24 @@ protected:
     std::unique_ptr<Playtest> game;
 };
 
+TEST_F(InTheCity, AMotorbikeBrakingHardSmokesFromItsTyresAndNotWhileItRollsOnAsphalt) {
+    Enter(25);
+    const auto smoke = [&] {
+        std::size_t particles = 0;
+        const Json tyres = Do("objects WheelParticle");
+        for (const Json& tyre : tyres["objects"]) particles += tyre["particles"].get<std::size_t>();
+        return particles;
+    };
+    Do("key w down");
+    game->Wait(4);
+    EXPECT_EQ(smoke(), 0u);
+    Do("key w up");
+    Do("key space down");
+    game->Wait(0.4f);
+    EXPECT_GT(smoke(), 5u);
+    Do("key space up");
+}
+
 TEST_F(InTheCity, ATicketTakesThePlayerThereAndTheCoinsComeBack) {
     game.reset(new Playtest{});
     game->Click("Drive");
@@ -218,6 +236,22 @@ TEST_F(InTheCity, TheStartSignTurnsToTheCarAndTheRoadworksHideTheirConesFromAfar
         const Vec3 facing = Euler(ToVec3(sign["angles"])) * kForward;
         EXPECT_LT(Angle(facing, Car() - ToVec3(sign["position"])), 2);
         EXPECT_EQ(Objects("cone").size(), Distance(Eye(), works) < 110 ? 5u : 0u) << Distance(Eye(), works);
+    }
+}
+
+TEST_F(InTheCity, TheRoadworksConesAndBarrelsCarryTheirWeightLow) {
+    Enter(0);
+    Place({PositionOf("Roadworks") - kForward * 12.f, {}});
+    struct Case {
+        const char* name;
+        std::size_t count;
+        float height;  // of the centre of mass, metres
+    };
+    for (auto [name, count, height] : {Case{"cone", 5, 0.11f}, {"barrel", 2, 0.27f}}) {
+        SCOPED_TRACE(name);
+        const Json found = Objects(name);
+        ASSERT_EQ(found.size(), count);
+        for (const Json& each : found) EXPECT_NEAR(each["center"][1].get<float>(), height, 0.01f);
     }
 }
 

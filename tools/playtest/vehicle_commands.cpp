@@ -73,6 +73,12 @@ Json DriverOf(const Object& root) {
     return nullptr;
 }
 
+/// Whether an AI driver uses its boost; null for a car without one.
+Json BoostOf(const Object& root) {
+    const Ref<Torvik::BaseAIControl> driver = root.Get<Torvik::BaseAIControl>();
+    return driver ? Json(driver->Boost()) : Json(nullptr);
+}
+
 /// What a kit car's first wheel stands on; null for other kinds, or in the air.
 Json GroundOf(const Object& root) {
     const Ref<Torvik::Wheel> wheel = root.GetInChildren<Torvik::Wheel>();
@@ -87,6 +93,7 @@ Json Motion(Object& root) {
             {"up", root.Up().y},
             {"speed", Length(root.Get<Rigidbody>()->velocity)},
             {"driver", DriverOf(root)},
+            {"boost", BoostOf(root)},
             {"ground", GroundOf(root)}};
 }
 

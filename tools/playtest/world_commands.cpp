@@ -1,14 +1,27 @@
 #include "command.h"
 #include "platform/kits/route_navigator.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 
 namespace {
 
-Json Describe(const Object& object) {
-    return {{"name", object.name},
-            {"position", ToJson(object.Position())},
-            {"angles", ToJson(EulerAngles(object.Rotation()))},
-            {"localAngles", ToJson(EulerAngles(object.LocalRotation()))}};
+/// The particles in the air of the object's own systems and those below it.
+std::size_t ParticlesOf(Object& object) {
+    std::size_t count = 0;
+    for (const Ref<ParticleSystem>& system : object.GetAllInChildren<ParticleSystem>())
+        count += system->Particles().size();
+    return count;
+}
+
+Json Describe(Object& object) {
+    Json described{{"name", object.name},
+                   {"position", ToJson(object.Position())},
+                   {"angles", ToJson(EulerAngles(object.Rotation()))},
+                   {"localAngles", ToJson(EulerAngles(object.LocalRotation()))},
+                   {"particles", ParticlesOf(object)}};
+    if (const Ref<Rigidbody> body = object.Get<Rigidbody>()) described["center"] = ToJson(body->CenterOfMass());
+    return described;
 }
 
 Json FindObjects(Session& session, Arguments& arguments) {

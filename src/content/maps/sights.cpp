@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/store/config.h"
 #include "platform/ui/painter.h"
+#include "vehicle/body_movers.h"
 #include "world/props/distance_culling.h"
 #include "world/props/siren.h"
 #include "world/props/texture_loader.h"
@@ -41,11 +42,14 @@ void AddFlasher(Object& parent, Vec3 at) {
     siren.materyalMesh = lenses;
 }
 
-/// Something small that a car can knock over.
-void AddLoose(Object& parent, const DataNode& catalogue, const std::string& name, Vec3 at, Vec3 size, float mass) {
+/// Something small that a car can knock over. Its weight sits `weightHeight` of the way up, low for a cone's rubber
+/// foot or a barrel's ballast, so that a glancing knock rocks it and it stands again.
+void AddLoose(Object& parent, const DataNode& catalogue, const std::string& name, Vec3 at, Vec3 size, float mass,
+              float weightHeight) {
     const Ref<MeshRenderer> renderer = AddProp(parent, catalogue, name, at, at.x * 37);
     renderer->Owner().Add<BoxCollider>(size, Vec3{0, size.y / 2, 0});
     renderer->Owner().Add<Rigidbody>()->mass = mass;
+    renderer->Owner().Add<Torvik::SetCOMRB>()->ComPos = kUp * (size.y * weightHeight);
 }
 
 /// A patch of paving being mended, fenced off, with a flasher on the front barrier.
@@ -67,8 +71,9 @@ void AddRoadworks(Object& root, const MapPlan& plan, const DataNode& entry, cons
     AddFlasher(works, {-1.05f, 1.0f, 1.6f});
 
     Object& loose = *works.AddChild("Loose things");
-    for (int i = 0; i < 5; ++i) AddLoose(loose, catalogue, "cone", {-3.2f + i * 1.6f, 0, 3.1f}, {0.4f, 0.72f, 0.4f}, 3);
-    for (float x : {-3.3f, 3.3f}) AddLoose(loose, catalogue, "barrel", {x, 0, 1.9f}, {0.6f, 0.9f, 0.6f}, 25);
+    for (int i = 0; i < 5; ++i)
+        AddLoose(loose, catalogue, "cone", {-3.2f + i * 1.6f, 0, 3.1f}, {0.4f, 0.72f, 0.4f}, 3, 0.15f);
+    for (float x : {-3.3f, 3.3f}) AddLoose(loose, catalogue, "barrel", {x, 0, 1.9f}, {0.6f, 0.9f, 0.6f}, 25, 0.3f);
     AddProp(loose, catalogue, "sand_pile", {4.8f, 0, -0.6f}, 20);
     AddProp(loose, catalogue, "compressor", {-4.9f, 0, -1.2f}, 80)
         ->Owner()

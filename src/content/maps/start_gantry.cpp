@@ -29,6 +29,7 @@ void AddStartLights(Object& root, const MapPlan& plan) {
     const float span = 2 * (plan.streets.ways[2 * plan.streets.graph.Nearest(start.position).link].HalfWidth() + 0.7f);
     // Facing the grid, which lies on the start's right.
     Object& gantry = *root.AddChild("Start lights", start.position, start.rotation * Euler(0, 180, 0));
+    gantry.tag = kStartLightsTag;
     const Vec3 panel{-kLaneWidth, kBeamHeight - 1.1f, 0.1f};
     MeshBuilder frame;
     frame.Tint(kMastGrey).Mirrored([&] {

@@ -46,10 +46,7 @@ void AddGridMarkings(Object& parent, const Torvik::AIPath& loop, int places) {
     // Chevrons that point the way through the boost zone.
     paint.Tint(kOrange);
     for (float along = kBoostZone; along < kBoostZone + kBoostLength; along += 6)
-        for (float side : {-1.f, 1.f}) {
-            const auto scope = paint.At(OnPath(loop, along));
-            paint.Quad({side * 5, 0, 0}, {side * 5.6f, 0, 0.8f}, {0, 0, 2.6f}, {0, 0, 1.8f});
-        }
+        PaintChevron(paint, OnPath(loop, along), 5);
     const auto renderer = AddMesh(*parent.AddChild("Markings"), paint.Finish(), MakeMaterial({.depthBias = 2}));
     renderer->castShadows = false;
 }

@@ -1,5 +1,6 @@
 #include "content/vehicles/ai_cars.h"
 
+#include "content/shapes/mesh_builder.h"
 #include "content/vehicles/templates.h"
 #include "platform/kits/solvar_scene_manager.h"
 #include "platform/physics/collider.h"
@@ -65,6 +66,13 @@ Ref<Torvik::PursuitAIControl> AddPursuer(Object& parent, const DataNode& car, Po
     driver->AIConfigAsset = Torvik::LoadAIConfig("chaser");
     driver->TargetRB = Solvar_SceneManager::Instance()->OnPlayerVehicle<Rigidbody>();
     return driver;
+}
+
+void PaintChevron(MeshBuilder& paint, Pose at, float halfWidth) {
+    const auto scope = paint.At(at);
+    // Each arm is wound to face up.
+    paint.Quad({-halfWidth, 0, 0}, {-halfWidth - 0.6f, 0, 0.8f}, {0, 0, 2.6f}, {0, 0, 1.8f});
+    paint.Quad({0, 0, 1.8f}, {0, 0, 2.6f}, {halfWidth + 0.6f, 0, 0.8f}, {halfWidth, 0, 0});
 }
 
 void AddBoostZone(Object& parent, Pose middle, Vec3 size, float probability) {

@@ -25,6 +25,11 @@ Ref<Torvik::DriftAIControl> AddDrifter(Object& parent, const DataNode& car, Vec3
 /// A car parked there that chases the player's vehicle once it has seen it.
 Ref<Torvik::PursuitAIControl> AddPursuer(Object& parent, const DataNode& car, Pose pose);
 
+class MeshBuilder;
+
+/// A chevron on the road at that pose, pointing along its forward, `halfWidth` metres to each side.
+void PaintChevron(MeshBuilder& paint, Pose at, float halfWidth);
+
 /// A box in which an AI car uses its boost with that chance, its floor centred on `middle`.
 void AddBoostZone(Object& parent, Pose middle, Vec3 size, float probability);
 

@@ -9,7 +9,9 @@
 #include "platform/physics/rigidbody.h"
 #include "vehicle/aerodynamic_force.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/trailer_controller.h"
 #include "vehicle/wheel.h"
+#include "world/driver/car_player.h"
 
 namespace content {
 namespace {
@@ -99,11 +101,38 @@ void AddCockpit(CarController& car, const BodyCabin& cabin) {
     car.rotateZ = true;
 }
 
+/// Keeps the road reset in step with what the car tows: the reset brings the hitched trailer back to the place where
+/// its coupling meets the tow point, and holds car and trailer still meanwhile, so that the hitch does not fling it.
+class TowedTrailerReset : public Component {
+public:
+    Ref<CarController> car;
+    Ref<Object> place;  ///< the trailer's, behind the tow point
+
+private:
+    void Awake() override { car->OnConnectTrailer.Subscribe(this, &TowedTrailerReset::Follow); }
+    void Follow() {
+        Car_Player& player = *Owner().Get<Car_Player>();
+        player.Romork.clear();
+        player.rigid.clear();
+        const Ref<Torvik::TrailerController> trailer = car->ConnectedTrailer;
+        if (!trailer) return;
+        place->SetLocalPosition(car->TrailerConnectorPosition->LocalPosition() -
+                                trailer->TrailerConnectorPosition->LocalPosition());
+        player.Romork = {&trailer->Owner()};
+        player.rigid = {Owner().Get<Rigidbody>(), trailer->Owner().Get<Rigidbody>()};
+    }
+};
+
 void AddHitch(CarController& car, const Body& body) {
     car.TrailerConnectorMask = {Layer::TrailerConnector};
     car.TrailerConnectorPosition = body.root->AddChild("Tow point", body.hitch->Position());
     car.TrailerConnectorPosition->SetLayer(Layer::TrailerConnector);
     car.TrailerConnectorPosition->Add<SphereCollider>(0.5f)->isTrigger = true;
+
+    const Ref<TowedTrailerReset> reset = body.root->Add<TowedTrailerReset>();
+    reset->car = &car;
+    reset->place = body.root->AddChild("Trailer's place");
+    body.root->Get<Car_Player>()->romorkTransform = {reset->place};
 }
 
 }  // namespace

@@ -120,7 +120,6 @@ void BuildTrafficCar(Object& root, const DataNode& model, Color paint) {
 
 void RegisterVehicles() {
     The<Library>().AddTemplate(std::string(kTrailerAddress), {BuildTrailer});
-    RegisterBikeTyre();
     for (const VehicleSpec& spec : Catalogue()) {
         The<Library>().AddTemplate(spec.Address(), {[&spec](Object& root) { BuildVehicle(root, spec); }});
         The<Solvar_DemoVehicles>().vehicles.push_back(spec.name);

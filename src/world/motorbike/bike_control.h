@@ -101,6 +101,8 @@ private:
     void SoundEngine();
     void SoundBoost();
     void SoundTyre(const WheelComponent& wheel, const WheelHit& hit);
+    /// The effect's particles, in the colour of the surface under the wheel, as thick as its sound is loud.
+    static void RaiseDust(Object& effect, const AudioSource& tyre, const HitGround* under);
 
     Ref<Rigidbody> body;
     Quat SteerRotation;  ///< the handlebar's, at rest

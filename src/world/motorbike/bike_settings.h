@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/color.h"
 #include "platform/prelude.h"
 
 namespace platform {
@@ -35,6 +36,7 @@ struct HitGround {
     std::string tag = "street";
     bool grounded = false;  ///< rolling over it is heard
     AudioClipPtr brakeSound, groundSound;
+    Color brakeColor = kWhite;  ///< of what a tyre throws up from it
 };
 
 /// Speeds are in the unit of BikeControl::speed, angles in degrees.
@@ -65,6 +67,8 @@ struct BikeSounds {
 };
 
 struct BikeParticles {
-    std::string brakeParticlePrefab;                     ///< address of each wheel's effect object; may be empty
+    /// Address of each wheel's effect object, whose particles rise in the surface's colour as loud as the tyre sounds;
+    /// may be empty.
+    std::string brakeParticlePrefab;
     Ref<ParticleSystem> shiftParticle1, shiftParticle2;  ///< the boost's flames
 };

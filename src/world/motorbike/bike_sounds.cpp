@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kFlameRate = 120;  // particles a second
+constexpr float kFlameRate = 120, kDustRate = 60;  // particles a second
 
 void Fade(AudioSource& source, float volume) { source.volume = Clamp01(Lerp(source.volume, volume, 0.1f)); }
 
@@ -68,8 +68,10 @@ void BikeControl::SoundTyre(const WheelComponent& wheel, const WheelHit& hit) {
     AudioSource& tyre = *effect->Get<AudioSource>();
     const auto skidding = [&](float limit) { return (brake || std::abs(hit.sidewaysSlip) > limit) && speed > 1; };
     bool rollingIsHeard = false;
+    const HitGround* under = nullptr;
     for (const HitGround& surface : bikeSetting.hitGround) {
         if (!hit.collider || hit.collider->Owner().tag != surface.tag) continue;
+        under = &surface;
         rollingIsHeard = surface.grounded;
         if (skidding(0.5f))
             tyre.clip = surface.brakeSound;
@@ -82,4 +84,13 @@ void BikeControl::SoundTyre(const WheelComponent& wheel, const WheelHit& hit) {
         tyre.volume = Lerp(tyre.volume, 0, Time().delta * 10);
     else if (accel < 0 || wheel.drive)
         KeepPlaying(tyre, Clamp01(speed / 60));
+    RaiseDust(*effect, tyre, under);
+}
+
+void BikeControl::RaiseDust(Object& effect, const AudioSource& tyre, const HitGround* under) {
+    const Ref<ParticleSystem> dust = effect.GetInChildren<ParticleSystem>();
+    if (!dust) return;
+    if (under) dust->startColor = under->brakeColor;
+    dust->rate = under && tyre.IsPlaying() ? kDustRate * tyre.volume : 0;
+    if (dust->rate > 0 && !dust->IsPlaying()) dust->Play();
 }

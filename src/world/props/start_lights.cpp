@@ -16,9 +16,11 @@ Routine YarisTabelasi::Cycle(std::array<Lamp, 3> lamps) {
     while (true) {
         for (std::size_t i = 0; i < lamps.size(); ++i) {
             lamps[i].Light(true);
+            lit = static_cast<int>(i);
             co_await Seconds{kHeld[i]};
         }
         for (const Lamp& lamp : lamps) lamp.Light(false);
+        lit = kDark;
         co_await Seconds{5};
     }
 }

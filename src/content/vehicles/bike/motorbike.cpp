@@ -21,6 +21,7 @@
 namespace content {
 namespace {
 
+/// The system of data/effects.toml that each tyre is heard from and throws its dust.
 constexpr const char* kTyreAddress = "Effects/bike_tyre";
 
 void AddFrame(const VehicleSpec& spec, const Body& body, const DataNode& ride) {
@@ -82,8 +83,9 @@ void AddSounds(BikeControl& bike, BikeDevices& devices, const EngineSpec& spec) 
                        loop(Clip("boost")),
                        add({.clip = Clip("gear_shift"), .volume = 0.5f})};
     devices.horn = add({.clip = engine.horn, .volume = 0.7f, .loop = true});
-    bike.bikeSetting.hitGround = {{"", false, Clip("slide_asphalt"), Clip("slide_asphalt")},
-                                  {"Terrain", true, Clip("slide_dirt"), Clip("roll_dirt")}};
+    bike.bikeSetting.hitGround = {
+        {"", false, Clip("slide_asphalt"), Clip("slide_asphalt"), Color::Hex(0xF4F2F5, 0.3f)},
+        {"Terrain", true, Clip("slide_dirt"), Clip("roll_dirt"), Color::Hex(0xB89870, 0.28f)}};
 }
 
 void AddCourierBox(BikeControl& bike, const Body& body) {
@@ -125,10 +127,6 @@ void AssembleMotorbike(const VehicleSpec& spec, const Body& body) {
     Yeni_Modifiye& parts = *body.root->Get<Yeni_Modifiye>();
     AddRiders(bike, body, parts);
     for (int id = 0; const Ref<Object>& roof : BikeRoofs(body)) parts.slots[ItemType::Roof].Add(id++, roof);
-}
-
-void RegisterBikeTyre() {
-    The<Library>().AddTemplate(kTyreAddress, {[](Object&) {}});
 }
 
 }  // namespace content

@@ -9,8 +9,6 @@ namespace content {
 Figure AddRider(const Body& body);
 /// Makes a bike's body the motorbike. Its root already carries Car_Player and the part slots.
 void AssembleMotorbike(const VehicleSpec& spec, const Body& body);
-/// Registers the template of the object that each of its tyres is heard from.
-void RegisterBikeTyre();
 
 // The parts of AssembleMotorbike that are about its people.
 void HoldRider(const Body& body, Object& rider);
