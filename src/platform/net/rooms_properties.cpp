@@ -1,24 +1,38 @@
+#include <fmt/core.h>
+
 #include "platform/core/log.h"
 #include "platform/net/rooms_client.h"
 
 namespace platform {
+namespace {
+
+/// Logs why a request stays here, and answers that it was not sent.
+bool KeptBack(const std::string& why) {
+    LogWarning("{}", why);
+    return false;
+}
+
+}  // namespace
 
 bool Rooms::SetRoomProperties(const std::map<std::string, std::string>& properties) {
-    if (!InRoom()) return LogWarning("Room properties are set only in a room"), false;
-    if (!IsMasterClient()) return LogWarning("Only the master client sets the room's properties"), false;
+    if (!InRoom()) return KeptBack("Room properties are set only in a room");
+    if (!IsMasterClient()) return KeptBack("Only the master client sets the room's properties");
     if (!PropertiesFit(client->roomProperties, properties))
-        return LogWarning("A room has at most {} properties", MessageLimits::properties), false;
-    client->Send({.kind = MessageKind::SetProperties, .number = 0, .options = {.properties = properties}});
+        return KeptBack(fmt::format("A room has at most {} properties", MessageLimits::properties));
+    if (!properties.empty())
+        client->Send({.kind = MessageKind::SetProperties, .number = 0, .options = {.properties = properties}});
     return true;
 }
 
 bool Rooms::SetPlayerProperties(int actorNumber, const std::map<std::string, std::string>& properties) {
-    if (!InRoom()) return LogWarning("Player properties are set only in a room"), false;
+    if (!InRoom()) return KeptBack("Player properties are set only in a room");
     const RoomPlayer* player = FindPlayer(actorNumber);
-    if (!player || !player->isLocal) return LogWarning("A player sets only his own properties"), false;
+    if (!player || !player->isLocal) return KeptBack("A player sets only his own properties");
     if (!PropertiesFit(player->properties, properties))
-        return LogWarning("A player has at most {} properties", MessageLimits::properties), false;
-    client->Send({.kind = MessageKind::SetProperties, .number = actorNumber, .options = {.properties = properties}});
+        return KeptBack(fmt::format("A player has at most {} properties", MessageLimits::properties));
+    if (!properties.empty())
+        client->Send(
+            {.kind = MessageKind::SetProperties, .number = actorNumber, .options = {.properties = properties}});
     return true;
 }
 
