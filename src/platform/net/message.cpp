@@ -43,6 +43,7 @@ constexpr KindFields kKinds[] = {
     {MessageKind::DestroyPlayerObjects, kNumber},
     {MessageKind::CloseConnection, kNumber},
     {MessageKind::GiveBack, kViewId},
+    {MessageKind::SetProperties, kNumber | kOptions},
     {MessageKind::Rpc, kActor | kViewId | kNumber | kName | kValues},
     {MessageKind::Stream, kActor | kViewId | kNumber | kRecords},
     {MessageKind::Instantiate, kActor | kViewId | kNumber | kName | kPose},
@@ -60,6 +61,7 @@ constexpr KindFields kKinds[] = {
     {MessageKind::MasterSwitched, kActor},
     {MessageKind::NickChanged, kActor | kName},
     {MessageKind::Left, 0},
+    {MessageKind::PropertiesChanged, kActor | kOptions},
 };
 
 void PackString(Packer& pack, const std::string& text) {

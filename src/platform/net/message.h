@@ -24,7 +24,8 @@ enum class MessageKind : std::uint8_t {
     LeaveRoom,
     DestroyPlayerObjects,
     CloseConnection,
-    GiveBack,  ///< the holder of a scene view hands it back to the scene
+    GiveBack,       ///< the holder of a scene view hands it back to the scene
+    SetProperties,  ///< custom properties of the sender's own player, or of the room by its master
     // Both ways; the server stamps `actor` with the sender.
     Rpc = 20,
     Stream,
@@ -44,6 +45,7 @@ enum class MessageKind : std::uint8_t {
     MasterSwitched,
     NickChanged,
     Left,
+    PropertiesChanged,  ///< custom properties of a player, or of the room, as the server has set them
 };
 
 /// One message. Each kind carries only some of the fields (see `FieldsOf`); the others stay at their defaults.
@@ -94,6 +96,14 @@ struct MessageLimits {
     static constexpr std::size_t rooms = 1000;
     static constexpr std::size_t players = 10;
 };
+
+/// Whether setting `changes` over `held` leaves no more custom properties than a room or a player may have.
+inline bool PropertiesFit(const std::map<std::string, std::string>& held,
+                          const std::map<std::string, std::string>& changes) {
+    std::size_t added = 0;
+    for (const auto& [key, value] : changes) added += !held.contains(key);
+    return held.size() + added <= MessageLimits::properties;
+}
 
 Bytes EncodeMessage(const Message& message);
 /// The message, or nothing with `error` set when the bytes are not exactly one well-formed message within the limits.

@@ -203,6 +203,7 @@ RoomServer::Handler RoomServer::HandlerOf(MessageKind kind) {
         {MessageKind::Destroy, &RoomServer::Destroy},
         {MessageKind::TakeOver, &RoomServer::TakeOver},
         {MessageKind::GiveBack, &RoomServer::GiveBack},
+        {MessageKind::SetProperties, &RoomServer::SetProperties},
     };
     return std::ranges::find(kHandlers, kind, &KindHandler::kind)->handler;
 }

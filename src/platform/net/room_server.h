@@ -65,7 +65,8 @@ private:
         bool lobbyBeforeRoom = false;
         std::string room;  ///< empty outside a room
         int actor = 0;
-        bool closing = false;  ///< dropped by the master; whatever else it sends is ignored
+        std::map<std::string, std::string> properties;  ///< custom ones, while in the room
+        bool closing = false;                           ///< dropped by the master; whatever else it sends is ignored
         std::uint64_t received = 0, dropped = 0;
         std::uint64_t droppedLately = 0;  ///< since the last summary
         double messageAllowance = PeerLimits::messageBurst, byteAllowance = PeerLimits::byteBurst;
@@ -149,6 +150,10 @@ private:
     void GiveBack(Peer& peer, Message& message);
     void DestroyPlayerObjects(Peer& peer, Message& message);
     void CloseConnection(Peer& peer, Message& message);
+    /// A player sets his own custom properties, and the master the room's; the whole room hears what changed.
+    void SetProperties(Peer& peer, Message& message);
+    /// Tells a player who has just entered the custom properties of those already there.
+    void SendPlayerProperties(Peer& peer, const Room& room);
     Room* RoomOf(const Peer& peer);
     Peer* PlayerIn(Room& room, int actor);
     void DestroyObjectsOf(Room& room, int actor);

@@ -103,6 +103,7 @@ void RoomServer::Enter(Peer& peer, Room& room, bool created) {
     for (const Instance& each : room.cache) Send(peer, each.creation);
     for (const auto& [viewId, holder] : room.holders)
         Send(peer, {.kind = MessageKind::TakeOver, .actor = holder, .viewId = viewId});
+    SendPlayerProperties(peer, room);
     ToRoom(room, {.kind = MessageKind::PlayerEntered, .actor = peer.actor, .name = peer.nickName}, &peer);
     Changed(room);
 }
@@ -121,6 +122,31 @@ void RoomServer::Exit(Peer& peer) {
     if (room->players.empty()) rooms.erase(room->name);
     peer.room.clear();
     peer.actor = 0;
+    peer.properties.clear();
+}
+
+void RoomServer::SetProperties(Peer& peer, Message& message) {
+    Room* room = RoomOf(peer);
+    if (!room) return Drop(peer, "setting properties outside a room");
+    const bool ofRoom = message.number == 0;
+    if (!ofRoom && message.number != peer.actor) return Drop(peer, "setting another player's properties");
+    if (ofRoom && room->Master() != peer.actor) return Drop(peer, "setting the room's properties, not its master");
+    const auto& changes = message.options.properties;
+    auto& held = ofRoom ? room->options.properties : peer.properties;
+    if (changes.empty() || !PropertiesFit(held, changes)) return Drop(peer, "too many properties or none");
+    for (const auto& [key, value] : changes) held[key] = value;
+    ToRoom(*room, {.kind = MessageKind::PropertiesChanged, .actor = message.number, .options = {.properties = changes}},
+           nullptr);
+    // The lobby's next round carries the room anew if a property that it shows has changed.
+    if (ofRoom) changedRooms.insert(room->name);
+}
+
+void RoomServer::SendPlayerProperties(Peer& peer, const Room& room) {
+    for (const Peer* each : room.players)
+        if (each != &peer && !each->properties.empty())
+            Send(peer, {.kind = MessageKind::PropertiesChanged,
+                        .actor = each->actor,
+                        .options = {.properties = each->properties}});
 }
 
 }  // namespace platform

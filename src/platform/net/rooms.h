@@ -25,6 +25,7 @@ struct RoomPlayer {
     std::string nickName;
     bool isLocal = false;
     bool isMasterClient = false;
+    std::map<std::string, std::string> properties;  ///< custom ones, as the server has set them while in this room
 };
 
 /// A room as the lobby lists it.
@@ -80,6 +81,11 @@ public:
     virtual void OnLeftLobby() {}
     /// Rooms that are new, changed or gone since the last list; the first list after joining the lobby has them all.
     virtual void OnRoomListUpdate(const std::vector<RoomInfo>&) {}
+    /// Custom properties of the room that its master changed, with their new values.
+    virtual void OnRoomPropertiesUpdate(const std::map<std::string, std::string>& /*changed*/) {}
+    /// Custom properties that a player changed, with their new values; `player` has them already.
+    virtual void OnPlayerPropertiesUpdate(const RoomPlayer& /*player*/,
+                                          const std::map<std::string, std::string>& /*changed*/) {}
 
 protected:
     void OnEnable() override;
@@ -145,6 +151,13 @@ public:
     /// This player's number in the room; 0 outside one.
     int LocalActor() const;
     bool IsMasterClient() const;
+    /// Sets custom properties of the current room, the master client only, in one update; the others keep their
+    /// values. They change here, as for everyone in the room, once the server has set them, and the lobby hears of
+    /// those it shows. Refused (false), with a line in the log, outside a room or past 16 properties a room.
+    bool SetRoomProperties(const std::map<std::string, std::string>& properties);
+    /// The same for the custom properties of a player in the room: only this client's own player may be set. A
+    /// player's properties last while he is in the room, and whoever joins is told them.
+    bool SetPlayerProperties(int actorNumber, const std::map<std::string, std::string>& properties);
 
     // Objects shared by the room.
     /// Builds the template here and on every other client, now and for whoever joins later, owned by this player.

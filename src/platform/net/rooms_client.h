@@ -101,6 +101,7 @@ private:
     void Instantiate(const Message& message);
     void Destroy(const Message& message);
     void TakeOver(const Message& message);
+    void PropertiesChanged(const Message& message);
     void MarkMaster();
     /// The message as it travels; empty, with a line in the log, when the server would refuse it.
     Bytes Checked(const Message& message) const;

@@ -28,6 +28,7 @@ RoomsClient::Receiver RoomsClient::ReceiverOf(MessageKind kind) {
         {MessageKind::Instantiate, &RoomsClient::Instantiate},
         {MessageKind::Destroy, &RoomsClient::Destroy},
         {MessageKind::TakeOver, &RoomsClient::TakeOver},
+        {MessageKind::PropertiesChanged, &RoomsClient::PropertiesChanged},
     };
     return std::ranges::find(kReceivers, kind, &KindReceiver::kind)->receiver;
 }
