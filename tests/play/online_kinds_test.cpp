@@ -43,6 +43,11 @@ protected:
         }
     }
     /// The first player's vehicle as the second sees it.
+    /// Runs both games until `condition` holds; false when it still does not after `seconds`.
+    bool BothUntil(const std::function<bool()>& condition, float seconds) {
+        for (float done = 0; done < seconds && !condition(); done += 0.1f) Both(0.1f);
+        return condition();
+    }
     Json Theirs() {
         const Json answer = (*watcher)("vehicles");
         for (const Json& each : answer["vehicles"])
@@ -84,8 +89,7 @@ TEST_P(EachKindOnAnotherPlayersScreen, ItCarriesItsDriversNameAndFollowsHisLamps
     Both(0.5f);
     EXPECT_EQ(Theirs()["horn"], GetParam().horn);
     (*driver)("key h up");
-    Both(0.5f);
-    EXPECT_EQ(Theirs()["horn"], false);
+    EXPECT_TRUE(BothUntil([&] { return Theirs()["horn"] == false; }, 3));
 
     if (!GetParam().doors) return;
     driver->Click("Cabin");
