@@ -106,10 +106,17 @@ TEST_F(HostilePeers, AConnectionThatDoesNotReadIsCutOffAndTheRoomPlaysOn) {
     for (const auto& each : senders) Enter(*each, "city");
     // Each sends within its allowance for a burst; together more than a connection may keep waiting.
     const Message call{.kind = MessageKind::Rpc, .viewId = 5, .name = "Hear", .values = {std::string(4000, 'x')}};
-    for (int round = 0; round < 220; ++round)
-        for (const auto& each : senders) each->Send(call);
     std::vector<RoomPeer*> sending;
     for (const auto& each : senders) sending.push_back(each.get());
+    for (int round = 0; round < 220; ++round) {
+        for (RoomPeer* each : sending) each->Send(call);
+        // The reader keeps up as it goes, however busy the machine: only the one that never reads falls behind.
+        for (int pump = 0; pump < 3; ++pump) {
+            reader.Pump();
+            for (RoomPeer* each : sending) each->Pump(), each->received.clear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     EXPECT_EQ(Leavers(reader, sending), std::set{stalledActor});
     reader.Send({.kind = MessageKind::LeaveRoom});
     EXPECT_TRUE(reader.Await(MessageKind::Left));
