@@ -6,10 +6,6 @@ namespace {
 
 int OwnerOf(int viewId) { return viewId / kViewsPerActor; }
 
-bool Shared(const std::vector<std::string>& templates, const std::string& address) {
-    return std::ranges::any_of(templates, [&](const std::string& prefix) { return address.starts_with(prefix); });
-}
-
 }  // namespace
 
 RoomServer::Room* RoomServer::RoomOf(const Peer& peer) {
@@ -59,7 +55,8 @@ void RoomServer::Stream(Peer& peer, Message& message) {
 void RoomServer::Instantiate(Peer& peer, Message& message) {
     Room* room = RoomOf(peer);
     if (!room) return Drop(peer, "an instance outside a room");
-    if (!Shared(policy.templates, message.name)) return Drop(peer, "an instance of a template that rooms do not build");
+    if (!IsSharedTemplate(policy.templates, message.name))
+        return Drop(peer, "an instance of a template that rooms do not build");
     const int serial = message.viewId - peer.actor * kViewsPerActor;
     if (serial < 1 || serial >= kViewsPerActor) return Drop(peer, "an instance numbered outside its owner's range");
     if (std::ranges::find(room->cache, message.viewId, &Instance::viewId) != room->cache.end())

@@ -114,9 +114,11 @@ const RoomPlayer* Rooms::FindPlayer(int actorNumber) const { return client->Play
 int Rooms::LocalActor() const { return InRoom() ? client->localActor : 0; }
 bool Rooms::IsMasterClient() const { return InRoom() && client->masterActor == client->localActor; }
 
-bool Rooms::IsShared(std::string_view address) const {
-    return std::ranges::any_of(sharedTemplates, [&](const std::string& prefix) { return address.starts_with(prefix); });
+bool IsSharedTemplate(const std::vector<std::string>& prefixes, std::string_view address) {
+    return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return address.starts_with(prefix); });
 }
+
+bool Rooms::IsShared(std::string_view address) const { return IsSharedTemplate(sharedTemplates, address); }
 
 Ref<Object> Rooms::Instantiate(std::string_view address, Pose pose, int group) {
     if (!InRoom()) return The<Library>().Instantiate(address, pose);

@@ -18,6 +18,8 @@ struct Message;
 
 /// The addresses of the templates that a room builds in every game: the vehicles.
 inline constexpr std::string_view kSharedTemplates = "Nimbra Vehicles/";
+/// Whether the address begins with one of `prefixes`, the shared templates of a game or a server.
+bool IsSharedTemplate(const std::vector<std::string>& prefixes, std::string_view address);
 
 /// A player in the current room. The room's list is ordered by ascending actor number, the same on every client.
 struct RoomPlayer {
