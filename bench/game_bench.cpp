@@ -85,7 +85,8 @@ public:
     Game() {
         TuneAllocator();
         content::Register();
-        Finish(The<Library>().LoadScene(0));
+        Finish(The<Library>().Open());
+        while (The<Library>().IsOpening()) DrawFrame();
         showroom = FindComponents<VehicleSelect>().at(0);
         AwaitCar();
     }

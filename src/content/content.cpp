@@ -7,6 +7,7 @@
 #include "content/maps/surfaces.h"
 #include "content/play/play.h"
 #include "content/scenes/proving_ground.h"
+#include "content/screens/loading_screen.h"
 #include "content/vehicles/templates.h"
 #include "platform/prelude.h"
 #include "platform/scene/loading.h"
@@ -36,6 +37,7 @@ void Register() {
     AddWorldScenes("Sehir_2", 4, 8);
     AddWorldScenes("Dag_Yolu", 3, 7);
     The<Library>().AddScene({.name = "ProvingGround", .build = BuildProvingGround});
+    The<Library>().AddScene({.name = "Opening", .build = BuildOpeningScene, .opening = true});
     The<Library>().AddScene(
         {.index = 0, .name = "Garage", .address = std::string(kGarageAddress), .build = BuildGarage});
 }

@@ -100,6 +100,18 @@ TEST_F(GarageScene, AnAddressLoadsAsSoonAsItsLoaderStarts) {
     EXPECT_EQ(The<Library>().ActiveScene().name, "ProvingGround");
 }
 
+TEST_F(GarageScene, TheGameOpensOnTheLoadingScreenWhichHandsOverToTheGarage) {
+    const Operation opening = The<Library>().Open();
+    RunFrames(1);
+    ASSERT_TRUE(opening.Succeeded());
+    EXPECT_EQ(The<Library>().ActiveScene().name, "Opening");
+    const Ref<Bgala> loader = FindComponent<Bgala>();
+    ASSERT_TRUE(loader);
+    EXPECT_TRUE(loader->loadingCanvas->IsActive());
+    ASSERT_TRUE(RunUntil([] { return !The<Library>().IsOpening(); }, 5));
+    EXPECT_EQ(The<Library>().ActiveScene().name, "Garage");
+}
+
 TEST_F(GarageScene, TheUpgradePanelsOpenOnlyForAnOwnedCar) {
     UpgradeSystem& upgrades = *Object::Create("Upgrades")->Add<UpgradeSystem>();
     upgrades.upgradeMenu = Object::Create("Menu");

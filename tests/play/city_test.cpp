@@ -193,6 +193,22 @@ TEST_F(InTheCity, ByTouchThePlayerOpensTheDoorsStrollsSitsAndDrinks) {
     EXPECT_EQ(Objects("Stool").size() + Objects("Tea glass").size(), 0u);
 }
 
+TEST_F(InTheCity, ByTouchAWalkHeldOnTheScreenIsNotTakenOverByAGamepadNudgedMeanwhile) {
+    Enter(0, true);
+    game->Click("in_Buton");
+    game->Wait(1);
+    const Vec2 stick = game->CenterOf("Walk");
+    Do("touch 1 down {} {}", stick.x, stick.y - 90);
+    game->Wait(0.5f);
+    Do("pad leftStick/x 0.8");
+    game->Wait(0.3f);
+    Do("pad leftStick/x 0");
+    const Vec3 released = PositionOf("Walker");
+    game->Wait(1);
+    EXPECT_GT(Distance(released, PositionOf("Walker")), 1);
+    Do("touch 1 up {} {}", stick.x, stick.y - 90);
+}
+
 TEST_F(InTheCity, TheDroneFacesTheCarUntilItIsSetFree) {
     Enter(4);
     game->Hold("g");

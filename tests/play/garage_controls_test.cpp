@@ -44,4 +44,37 @@ TEST(GarageControls, QuittingKeepsTheBalanceThatIsShown) {
     EXPECT_EQ(game.Pref("TotalMoney"), 5000);
 }
 
+TEST(GarageControls, TheWheelSizeSliderSizesTheWheelsOfTheCarOnShowForAsLongAsItIsShown) {
+    constexpr int kSolvarCar = 4, kKitCar = 2;
+    Playtest game;
+    game("pref Car{} int 3", kSolvarCar);
+    game.Click(fmt::format("NextCar({})", kSolvarCar));
+    game.Wait(2);
+    game("slide \"Wheel size\" 1");
+    EXPECT_NEAR(game.PlayerVehicle()["wheelSize"].get<float>(), 1.12f, 0.001f);
+
+    game.Click(fmt::format("NextCar({})", kKitCar));
+    game.Wait(2);
+    EXPECT_TRUE(game.PlayerVehicle()["wheelSize"].is_null());
+    EXPECT_EQ(game.Widget("Wheel size")["enabled"], false);
+
+    game.Click(fmt::format("NextCar({})", kSolvarCar));
+    game.Wait(2);
+    EXPECT_EQ(game.PlayerVehicle()["wheelSize"], 1);
+    EXPECT_EQ(game.Widget("Wheel size")["enabled"], true);
+}
+
+TEST(GarageControls, TheTestTrackOpensFromTheMapsAndItsHomeButtonLeadsBack) {
+    Playtest game;
+    game.Wait(1.5f);
+    game.Click("Drive");
+    game.Click("SingleGir");
+    game.Wait(1.5f);
+    game.Click("LoadLevel(ProvingGround)");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Scene() == "ProvingGround" && !game.PlayerVehicle().is_null(); }, 20));
+    EXPECT_EQ(game.PlayerVehicle()["id"], 0);
+    game.Click("Home");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Scene() == "Garage"; }, 20));
+}
+
 }  // namespace

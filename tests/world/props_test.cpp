@@ -223,8 +223,9 @@ TEST_F(Props, TheWheelSliderStartsAtOneAndSizesEveryWheel) {
     slider->maxValue = 2;
     const Ref<wheel_scla> wheels = Object::Create("Car")->Add<wheel_scla>();
     wheels->wheelTransforms = {wheels->Owner().AddChild("Wheel"), nullptr, wheels->Owner().AddChild("Wheel")};
-    slider->onValueChanged.Subscribe(wheels.Get(), &wheel_scla::OnSizeChanged);
+    wheels->wheelTransforms[0]->SetLocalScale(Vec3{1.2f});
     RunFrames(1);
+    EXPECT_TRUE(Near(wheels->wheelTransforms[0]->LocalScale(), Vec3{1}));
     EXPECT_EQ(wheels->sizeSlider, slider);
     EXPECT_EQ(slider->Value(), 1);
     slider->SetValue(1.3f);

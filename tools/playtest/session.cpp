@@ -21,7 +21,10 @@ Session::~Session() {
 }
 
 void Session::Boot() {
-    if (!std::exchange(booted, true)) Finish(The<Library>().LoadScene(0));
+    if (std::exchange(booted, true)) return;
+    Finish(The<Library>().Open());
+    // The opening hands over to the garage, as a player sees it; a hand-over that never comes shows in the log.
+    for (int frame = 0; frame < kOpeningFrames && The<Library>().IsOpening(); ++frame) engine->RunFrame(kFrame);
 }
 
 void Session::RunFrames(int count) {

@@ -18,6 +18,7 @@ class Operation;
 class Session {
 public:
     static constexpr float kFrame = 1 / 60.f;
+    static constexpr int kOpeningFrames = 600;
 
     struct LogLine {
         LogLevel level;

@@ -29,6 +29,7 @@
 #include "vehicle/lights/light_object.h"
 #include "vehicle/wheel.h"
 #include "world/motorbike/bike_devices.h"
+#include "world/props/wheel_scale.h"
 
 namespace {
 
@@ -151,6 +152,13 @@ Json MapIconOf(const CarModificationSync& sync) {
     return Channels(icon->color);
 }
 
+/// The showroom size of the wheels, on the kind of car that has one.
+Json WheelSizeOf(const Object& root) {
+    const Ref<wheel_scla> sizer = root.Get<wheel_scla>();
+    if (!sizer) return nullptr;
+    return sizer->wheelTransforms.front()->LocalScale().x;
+}
+
 /// What shows of the driver beside the car: on foot, seated, with tea.
 Json CabinOf(const CarModificationSync& sync) {
     return {{"onFoot", sync.player && sync.player->IsActive()},
@@ -174,6 +182,7 @@ Json Describe(const Yeni_Modifiye& slots) {
                         {"neon", Channels(root.GetInChildren<NeonColorLoader>()->mat->color)},
                         {"calipers", CalipersOf(root)},
                         {"tuning", TuningOf(slots.Owner())},
+                        {"wheelSize", WheelSizeOf(root)},
                         {"center", ToJson(root.Get<Rigidbody>()->CenterOfMass())},
                         {"skin", root.Get<color_uygula>()->savedTexture != nullptr},
                         {"plate", root.Get<Plaka>()->labels.front()->GetText()},

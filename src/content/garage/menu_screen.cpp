@@ -64,7 +64,7 @@ void AddModes(const Garage& garage) {
     AddTips(modes.body);
 }
 
-void AddMaps(const Garage& garage) {
+void AddMaps(const Garage& garage, Ref<MainMenu> levels) {
     const Dialog maps = AddDialog(garage.canvas, "single_", "Where to?");
     garage.menu->single_ = maps.root;
     AddIconButton(maps.body, "close").Dock(kTopRight, 14).Calls("BackFromMaps", garage.menu, &sahnege::BackFromMaps);
@@ -76,6 +76,10 @@ void AddMaps(const Garage& garage) {
         AddTile(tiles, title, icon, kModeTile)
             .Flex()
             .Calls("Single_Maplar", garage.menu, &sahnege::Single_Maplar, scene);
+    // The test track has no place among the maps that rooms share, so it goes by its name.
+    AddTile(tiles, "Test track", "speed", kModeTile)
+        .Flex()
+        .Calls("LoadLevel", levels, &MainMenu::LoadLevel, std::string("ProvingGround"));
 }
 
 }  // namespace
@@ -96,7 +100,7 @@ void AddMenuScreen(const Garage& garage) {
         .Calls("Exit", levels, &MainMenu::Exit);
     AddLinks(garage);
     AddModes(garage);
-    AddMaps(garage);
+    AddMaps(garage, levels);
     const LoadingScreen loading = AddLoadingScreen();
     levels->Loading = garage.menu->loadingCanvas = loading.root;
     garage.menu->loadingBar = loading.bar;

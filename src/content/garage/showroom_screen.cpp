@@ -1,12 +1,16 @@
 #include "content/garage/garage.h"
 #include "content/screens/buttons.h"
+#include "content/screens/fields.h"
 #include "content/screens/lists.h"
 #include "content/vehicles/icon.h"
 #include "garage/hub/hub.h"
 #include "garage/showroom/showroom.h"
 #include "garage/wallet/wallet.h"
 #include "platform/core/number_format.h"
+#include "platform/kits/solvar_scene_manager.h"
+#include "platform/ui/slider.h"
 #include "shell/main_menu.h"
+#include "world/props/wheel_scale.h"
 
 namespace content {
 namespace {
@@ -14,6 +18,7 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 kCardSize{164, 124};
+constexpr Vec2 kWheelSizes{0.92f, 1.12f};  ///< the showroom's look only: the wheels under them stay as they are
 
 float Horsepower(const EngineSpec& engine) {
     float best = 0;
@@ -33,9 +38,12 @@ public:
     Ref<ScrollView> strip;
     std::vector<Card> cards;
     Ref<Text> name, power, weight, drive;
+    Ref<Slider> wheelSize;  ///< which the car finds by its tag, if it is of the kind that it sizes
 
 private:
     void LateUpdate() override {
+        wheelSize->interactable = Solvar_SceneManager::Instance()->OnPlayerVehicle<wheel_scla>() != nullptr;
+        if (!wheelSize->interactable) wheelSize->SetValue(1);
         const std::pair state{showroom->ID, showroom->Lock->ActiveSelf()};
         if (std::exchange(shown, state) == state) return;
         for (int id = 0; id < std::ssize(cards); ++id) {
@@ -131,6 +139,8 @@ void AddInfoCard(const Garage& garage, ShowroomView& view) {
     view.power = AddFigure(panel, "Power", "speed");
     view.weight = AddFigure(panel, "Weight", "fitness_center");
     view.drive = AddFigure(panel, "Driven by", "settings");
+    view.wheelSize = AddSliderRow(panel, "Wheel size", kWheelSizes.x, kWheelSizes.y, 1).slider.Named("Wheel size");
+    view.wheelSize->Owner().tag = "wheel_Scale";
     AddActions(garage, panel);
 }
 

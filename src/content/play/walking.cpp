@@ -10,7 +10,9 @@
 #include "world/driver/virtual_joystick.h"
 #include "world/driver/walker.h"
 #include "world/hud/cabin_animations.h"
-#include "world/play/play_controller.h"
+#include "world/play/online_play.h"
+#include "world/play/play_scene.h"
+#include "world/play/scheme_lock.h"
 
 namespace content {
 namespace {
@@ -40,10 +42,13 @@ void AddHeldButton(View<> page, const char* name, const char* icon, Vec2 place, 
     relay->onUp.Subscribe(bridge.Get(), [=] { (*bridge.*write)(false); });
 }
 
-Ref<UIVirtualJoystick> AddTouchControls(View<> parent, Ref<IWalkerHost> host) {
+Ref<UIVirtualJoystick> AddTouchControls(View<> parent, Ref<PlayController> host) {
     const View<> page = AddPage(parent, "Touch");
     const Ref<Bridge> bridge = page.Owner().Add<Bridge>();
     bridge->solvar_demo = host;
+    const Ref<MobileDisableAutoSwitchControls> lock = page.Owner().Add<MobileDisableAutoSwitchControls>();
+    lock->solvar_demo = dynamic_cast<Solvar_Demo*>(host.Get());
+    lock->nimbra_demo = dynamic_cast<Solvar_NimbraDemo*>(host.Get());
     const View<TouchZone> look = AddDragArea<TouchZone>(page, "Look");
     look->scale = {200, -140};
     look->output.Subscribe(bridge.Get(), &Bridge::VirtualLookInput);
@@ -54,6 +59,9 @@ Ref<UIVirtualJoystick> AddTouchControls(View<> parent, Ref<IWalkerHost> host) {
     stick.At(kBottomLeft, Vec2{kMargin + 130}).GetRect().SetPivot(kCenter);
     stick->joystickRange = 70;
     stick->joystickOutputEvent.Subscribe(bridge.Get(), &Bridge::VirtualMoveInput);
+    // From the first push of the stick on, the devices keep their scheme: a gamepad nudged meanwhile no longer
+    // takes the walk from the thumb.
+    stick->joystickOutputEvent.Subscribe(lock.Get(), [lock](Vec2) { lock->DisableAutoSwitchControls(); });
     AddHeldButton(page, "Jump", "arrow_upward", {-kMargin, 110}, bridge, &Bridge::VirtualJumpInput);
     AddHeldButton(page, "Sprint", "directions_run", {-150, kMargin}, bridge, &Bridge::VirtualSprintInput);
     page.Owner().SetActive(IsMobilePlatform());

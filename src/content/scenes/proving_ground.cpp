@@ -1,8 +1,11 @@
 #include "content/scenes/proving_ground.h"
 
 #include "content/controls/bike_controls.h"
+#include "content/garage/garage.h"
 #include "content/maps/surfaces.h"
+#include "content/play/play.h"
 #include "content/scenes/proving_ground_sites.h"
+#include "content/screens/buttons.h"
 #include "content/screens/panels.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/vehicles/catalogue.h"
@@ -17,6 +20,7 @@
 #include "vehicle/ground/ground_detection.h"
 #include "vehicle/player/player_controller.h"
 #include "world/hud/driving_hud.h"
+#include "world/loading/scene_loading.h"
 
 namespace content {
 namespace proving_ground {
@@ -144,9 +148,15 @@ Ref<Torvik::AIPath> AddLoop(Object& parent) {
     return path;
 }
 
-/// Spawns the player's vehicle and hands over its controls, once the ground is there.
+/// Spawns the player's vehicle and hands over its controls, once the ground is there, and shows the way back.
 class Marshal : public Component {
     void Awake() override {
+        Build([this] {
+            AddIconButton(AddCanvas("Way back"), "home")
+                .Dock(kTopRight, theme::kMargin)
+                .Named("Home")
+                .OnClick([loader = AddWayHome(Owner())] { loader->LoadScene(std::string(kGarageAddress)); });
+        });
         const auto vehicle = Solvar_SceneManager::Instance()->Spawn(SelectedVehicle().Address(), {}, true, true, true);
         if (const auto kitCar = vehicle->Owner().Get<Torvik::CarController>()) {
             Torvik::PlayerController::GetOrCreatePlayerController()->Initialize(kitCar);

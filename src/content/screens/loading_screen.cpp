@@ -1,5 +1,8 @@
 #include "content/screens/loading_screen.h"
 
+#include "content/garage/garage.h"
+#include "world/loading/scene_loading.h"
+
 namespace content {
 
 using namespace theme;
@@ -18,6 +21,14 @@ LoadingScreen AddLoadingScreen() {
     bar->fill = Fill::Rightward;
     bar->fillAmount = 0;
     return {canvas, bar};
+}
+
+void BuildOpeningScene() {
+    const LoadingScreen screen = AddLoadingScreen();
+    const Ref<Bgala> loader = Object::Create("Opening")->Add<Bgala>();
+    loader->sceneAddress = std::string(kGarageAddress);
+    loader->loadingCanvas = screen.root;
+    loader->loadingBar = screen.bar;
 }
 
 }  // namespace content

@@ -10,5 +10,7 @@ struct LoadingScreen {
 };
 
 LoadingScreen AddLoadingScreen();
+/// What the game opens with: the loading screen, over the garage on its way.
+void BuildOpeningScene();
 
 }  // namespace content

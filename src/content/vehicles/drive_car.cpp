@@ -11,6 +11,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "vehicle/ground/ground_detection.h"
 #include "world/props/mud_effect.h"
+#include "world/props/wheel_scale.h"
 
 namespace content {
 namespace {
@@ -115,6 +116,8 @@ void AssembleSolvarCar(const VehicleSpec& spec, const Body& body) {
     car->FrontRightWheelCollider = drivetrain->wheels[1];
     car->RearLeftWheelCollider = drivetrain->wheels[2];
     car->RearRightWheelCollider = drivetrain->wheels[3];
+    const Ref<wheel_scla> sizer = body.root->Add<wheel_scla>();
+    for (const BodyWheel& wheel : body.wheels) sizer->wheelTransforms.push_back(wheel.spinner);
     AddDriveSounds(*drivetrain, spec.engine.sound)->SesBaslat();
 }
 

@@ -36,7 +36,7 @@ public:
     /// False when the first scene could not be built.
     bool Run() {
         The<AudioMixer>().OpenSoundCard();
-        const Operation boot = The<Library>().LoadScene(0);
+        const Operation boot = The<Library>().Open();
         while (!engine.QuitRequested()) {
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             paused ? Nap() : RunFrame();

@@ -75,6 +75,11 @@ Operation Library::LoadScene(std::string_view nameOrAddress) {
     return Begin(found != scenes.end() ? &*found : nullptr, nameOrAddress);
 }
 
+Operation Library::Open() {
+    const auto opening = std::ranges::find_if(scenes, &SceneInfo::opening);
+    return opening != scenes.end() ? Begin(&*opening, opening->name) : LoadScene(0);
+}
+
 Operation Library::Begin(const SceneInfo* scene, std::string_view asked) {
     if (!scene) {
         LogError("There is no scene \"{}\"", asked);

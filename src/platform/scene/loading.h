@@ -26,6 +26,7 @@ struct SceneInfo {
     std::string address;  ///< optional
     std::function<void()> build;
     Preparation prepare;
+    bool opening = false;  ///< the one that the game opens with, which hands over to another by itself
 };
 
 /// A load in the background. Copies watch the same load.
@@ -73,6 +74,10 @@ public:
     /// Replaces the active scene at the start of a later frame. A newer request overrules an unfinished one.
     Operation LoadScene(int index);
     Operation LoadScene(std::string_view nameOrAddress);
+    /// Loads the scene marked as the opening one, else build scene 0.
+    Operation Open();
+    /// The opening scene is up, or the scene that it hands over to is still on its way.
+    bool IsOpening() const { return active.opening || IsLoadingScene(); }
     /// Destroys the active scene's objects, leaving no scene.
     void UnloadScene();
     bool IsLoadingScene() const;

@@ -29,11 +29,23 @@ void WalkerDevices::OnDisable() {
 }
 
 WalkerDevices::Reading WalkerDevices::Read() {
-    Reading now{.move = Vec2(Either(Key::D, Key::RightArrow) - Either(Key::A, Key::LeftArrow),
-                             Either(Key::W, Key::UpArrow) - Either(Key::S, Key::DownArrow)),
-                .look = MouseLook(),
-                .jump = The<Input>().IsHeld(Key::Space),
-                .sprint = Either(Key::LeftShift, Key::RightShift)};
+    const Reading keys = ReadKeyboardMouse(), pads = ReadGamepads();
+    const bool onPads = currentControlScheme == ControlScheme::Gamepad;
+    if (!neverAutoSwitchControlSchemes && (onPads ? keys : pads).InUse() && !(onPads ? pads : keys).InUse())
+        currentControlScheme = onPads ? ControlScheme::KeyboardMouse : ControlScheme::Gamepad;
+    return currentControlScheme == ControlScheme::Gamepad ? pads : keys;
+}
+
+WalkerDevices::Reading WalkerDevices::ReadKeyboardMouse() {
+    return {.move = Vec2(Either(Key::D, Key::RightArrow) - Either(Key::A, Key::LeftArrow),
+                         Either(Key::W, Key::UpArrow) - Either(Key::S, Key::DownArrow)),
+            .look = MouseLook(),
+            .jump = The<Input>().IsHeld(Key::Space),
+            .sprint = Either(Key::LeftShift, Key::RightShift)};
+}
+
+WalkerDevices::Reading WalkerDevices::ReadGamepads() const {
+    Reading now;
     for (const Gamepad& pad : The<Input>().Gamepads()) {
         now.move += pad.LeftStick();
         now.look += pad.RightStick() * kDownwards * stickSensitivity;

@@ -12,10 +12,17 @@ class PrimsetInputs;
 ///
 /// WASD, the arrows or the left stick walk; Shift, the stick's press or the right trigger runs; Space or the south
 /// button jumps; dragging the mouse or the right stick looks.
+///
+/// It hears one scheme of devices at a time, keys and mouse or the gamepads, and switches to the other as soon as
+/// that is used while its own rests, unless it is told never to switch.
 class WalkerDevices : public Component {
 public:
+    enum class ControlScheme { KeyboardMouse, Gamepad };
+
     float mouseSensitivity = 0.2f;  ///< degrees a pixel
     float stickSensitivity = 160;   ///< degrees per second
+    ControlScheme currentControlScheme = ControlScheme::KeyboardMouse;
+    bool neverAutoSwitchControlSchemes = false;
 
     /// The direction held, within the unit circle.
     Vec2 Stick() const { return held.move; }
@@ -26,6 +33,8 @@ private:
         Vec2 look{0};
         bool jump = false;
         bool sprint = false;
+
+        bool InUse() const { return move != Vec2{0} || look != Vec2{0} || jump || sprint; }
     };
 
     void Awake() override;
@@ -33,6 +42,8 @@ private:
     void OnDisable() override;
 
     Reading Read();
+    Reading ReadKeyboardMouse();
+    Reading ReadGamepads() const;
     Vec2 MouseLook();
     void Deliver(const Reading& reading);
 

@@ -14,6 +14,7 @@
 #include "world/driver/car_player.h"
 #include "world/driver/walk_animation.h"
 #include "world/driver/walker.h"
+#include "world/driver/walker_devices.h"
 
 PlayController::ControlSet PlayController::ChooseControlSet(const Solvar_NimbraNetwork& kind, bool ownsHexel) {
     if (kind.Vehicle) return ControlSet::Car;
@@ -27,6 +28,7 @@ void PlayController::FindParts() {
     rpc_modifiye = sceneManager->OnPlayerVehicle<CarModificationSync>();
     player = sceneManager->OnPlayerVehicle<Car_Player>();
     primset = player->FPS_KARAKTER->Get<PrimsetInputs>();
+    playerInput = player->FPS_KARAKTER->Get<WalkerDevices>();
     third_Person = player->FPS_KARAKTER->Get<ThirdPersonController>();
     animator_Kontrol = player->FPS_KARAKTER->Get<Animator_Kontrol>();
     animator_Kontrol->joystick = tps.joystick;

@@ -18,6 +18,7 @@ class Car_Player;
 class Solvar_NimbraNetwork;
 class ThirdPersonController;
 class UIVirtualJoystick;
+class WalkerDevices;
 
 /// What the controllers of a single-player and of an online map share: the control set of each kind of vehicle,
 /// the character's views on foot, the driving settings, and the buttons of a scene that does not care which of the
@@ -57,6 +58,7 @@ public:
     Ref<Object> DroneController, drone;
 
     Ref<Solvar_NimbraNetwork> nimbraNetwork;  ///< the vehicle's, once it has been found
+    Ref<WalkerDevices> playerInput;           ///< the devices of its character on foot, from then on
     Ref<CarModificationSync> rpc_modifiye;
     int selectedBehaviorIndex = 0;
     Event<> VehicleFound;  ///< its controls have been switched on

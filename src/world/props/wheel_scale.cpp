@@ -12,7 +12,10 @@ bool IsBonnet(const Collider& collider) { return collider.Owner().tag == "kavor_
 void wheel_scla::Start() {
     const Ref<Object> holder = FindWithTag("wheel_Scale");
     sizeSlider = holder ? holder->Get<Slider>() : nullptr;
-    if (sizeSlider) sizeSlider->SetValue(1);
+    if (!sizeSlider) return;
+    // The slider belongs to the garage and the car comes and goes, so the car binds itself to it.
+    sizeSlider->onValueChanged.Subscribe(this, &wheel_scla::OnSizeChanged);
+    sizeSlider->SetValue(1);
 }
 
 void wheel_scla::OnSizeChanged(float newSize) {

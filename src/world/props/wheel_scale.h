@@ -12,7 +12,8 @@ public:
     std::vector<Ref<Object>> wheelTransforms;
     Ref<Slider> sizeSlider;  ///< the slider on the object tagged "wheel_Scale", found at the start
 
-    /// Bound to the slider: every wheel takes this uniform scale.
+    /// Bound to the slider once it is found: every wheel takes this uniform scale. It is a look for the showroom and is
+    /// not kept.
     void OnSizeChanged(float newSize);
 
 private:
