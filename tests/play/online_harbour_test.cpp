@@ -55,13 +55,18 @@ TEST_F(InTheOnlineHarbour, ATrailerThatOnePlayerTowsAwayFollowsHisCarForTheOther
     (*tower)("key w down");
     Together(4);
     (*tower)("key w up");
-    Together(3);
+    // Once the train has come to rest, the watcher has its last pose however the two games were paced.
+    for (int step = 0; step < 40; ++step) {
+        const Vec3 before = Trailers(*tower)[0];
+        Together(0.5f);
+        if (Distance(before, Trailers(*tower)[0]) < 0.02f) break;
+    }
+    Together(1);
 
     ASSERT_GT(Distance(Trailers(*tower)[0], standing[0]), 10);
     const Vec3 seen = Trailers(*watcher)[0];
     EXPECT_GT(Distance(seen, standing[0]), 10);
-    // Each game shows the other's last pose of a car that still rolls, a tenth of a second old.
-    EXPECT_LT(Distance(seen, Trailers(*tower)[0]), 2);
+    EXPECT_LT(Distance(seen, Trailers(*tower)[0]), 0.5f);
     EXPECT_LT(Distance(seen, TowingCar()), 8);
     const std::vector<Vec3> after = Trailers(*watcher);
     for (std::size_t other = 1; other < standing.size(); ++other)
