@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 #include "content/content.h"
 #include "content/vehicles/templates.h"
 #include "control/ai/race_driver.h"
 #include "garage/showroom/showroom.h"
+#include "platform/core/thread_clock.h"
 #include "platform/host/launch.h"
 #include "platform/host/window.h"
 #include "platform/input/input.h"
@@ -17,6 +20,8 @@
 #include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/loading.h"
+#include "platform/services/image_codec.h"
+#include "platform/store/files.h"
 #include "vehicle/car_controller.h"
 
 namespace {
@@ -79,6 +84,20 @@ int CarsInView() {
     return count;
 }
 
+/// Sorts them.
+double Median(std::vector<double>& values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Each pass's share of the drawing thread's own time, in milliseconds a frame; the rest of that thread's time is the
+/// game's own work before drawing.
+void CountPasses(benchmark::State& state, const PassTimes& sum, double serial) {
+    const auto frames = double(state.iterations());
+    for (auto [name, pass] : kPasses) state.counters["own_" + std::string(name) + "_ms"] = sum.*pass / frames;
+    state.counters["own_game_ms"] = (serial - sum.Total()) / frames;
+}
+
 /// The whole game at 1280x720, with a new player's save, showing its menu.
 class Game {
 public:
@@ -103,24 +122,36 @@ public:
         DrawFrame();
     }
     void TimeFrames(benchmark::State& state) {
-        std::vector<double> times;
+        std::vector<double> times, serial;
+        PassTimes passes;
         int fewestCars = std::numeric_limits<int>::max();
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
+            const double ownStart = ThreadMilliseconds();
             DrawFrame();
+            serial.push_back(ThreadMilliseconds() - ownStart);
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             state.PauseTiming();
+            for (auto [name, pass] : kPasses) passes.*pass += renderer.Times().*pass;
             if (Camera::Main()) fewestCars = std::min(fewestCars, CarsInView());
             state.ResumeTiming();
         }
-        std::ranges::sort(times);
-        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["median_ms"] = Median(times);
         state.counters["p99_ms"] = times[times.size() * 99 / 100];
+        state.counters["serial_ms"] = Median(serial);
+        CountPasses(state, passes, std::accumulate(serial.begin(), serial.end(), 0.0));
         state.counters["draw_calls"] = renderer.Counts().drawCalls;
         state.counters["triangles"] = renderer.Counts().triangles;
         state.counters["shadow_m"] = The<Graphics>().shadowDistance;
         if (Solvar_SceneManager::Instance()) state.counters["cars_in_view"] = fewestCars;
+    }
+    /// With BENCH_PICTURES set to a folder, keeps the last frame there as NAME.png, to compare pictures across builds.
+    void KeepPicture(std::string_view name, std::string_view suffix = "") {
+        const char* folder = std::getenv("BENCH_PICTURES");
+        if (!folder) return;
+        engine.RunFrame(1.f / kFramesASecond, [this] { renderer.Draw(); });
+        WriteFileWhole(fmt::format("{}/{}{}.png", folder, name, suffix), EncodePng(renderer.ReadPixels()));
     }
     /// Game time without drawing.
     void Run(int seconds) {
@@ -157,6 +188,7 @@ void GarageFrame(benchmark::State& state) {
     Game game;
     game.Wait(3);
     game.TimeFrames(state);
+    game.KeepPicture("Garage");
 }
 BENCHMARK(GarageFrame)->Apply(InMilliseconds)->Iterations(200);
 
@@ -189,6 +221,7 @@ void WorldFrame(benchmark::State& state, const char* world, bool shadows) {
     The<Input>().Push(KeyEvent{Key::W, true});
     game.TimeFrames(state);
     state.counters["peak_MB"] = PeakMegabytes();
+    game.KeepPicture(world, shadows ? "" : "-without-shadows");
 }
 void WorldFrame(benchmark::State& state, const char* world) { WorldFrame(state, world, true); }
 /// The aim is 11 ms.

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "command.h"
+#include "platform/core/thread_clock.h"
 #include "platform/render/camera.h"
 #include "platform/services/image_codec.h"
 #include "platform/store/files.h"
@@ -60,16 +61,20 @@ Json Bench(Session& session, Arguments& arguments) {
     const int frames = arguments.Int();
     if (frames < 1) throw CommandError("at least one frame is needed");
     session.Boot();
-    std::vector<double> times;
+    std::vector<double> times, serial;
     DrawCounts counts;
     while (std::ssize(times) < frames) {
         const Timer::time_point start = Timer::now();
+        const double ownStart = ThreadMilliseconds();
         counts = session.DrawFrame(Draw).Counts();
+        serial.push_back(ThreadMilliseconds() - ownStart);
         times.push_back(std::chrono::duration<double, std::milli>(Timer::now() - start).count());
     }
     std::ranges::sort(times);
+    std::ranges::sort(serial);
     return {{"median_ms", times[times.size() / 2]},
             {"p99_ms", times[times.size() * 99 / 100]},
+            {"serial_ms", serial[serial.size() / 2]},
             {"draw_calls", counts.drawCalls},
             {"triangles", counts.triangles}};
 }

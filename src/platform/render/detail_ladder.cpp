@@ -4,7 +4,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kFewestWorthSimplifying = 3 * 24;
-constexpr int kFirstOutlineLevel = 2;  ///< no shadow map is finer
+constexpr int kFirstOutlineLevel = 3;  ///< no shadow map is finer
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 /// How far each level of detail may be off the true shape, in the mesh's own units.
-inline constexpr std::array kLevelErrors{0.f, 0.004f, 0.012f, 0.035f, 0.1f, 0.3f};
+inline constexpr std::array kLevelErrors{0.f, 0.004f, 0.007f, 0.012f, 0.02f, 0.035f, 0.06f, 0.1f, 0.18f, 0.3f};
 inline constexpr int kLevelCount = kLevelErrors.size();
 
 /// The coarsest level that is off by no more than `error`.

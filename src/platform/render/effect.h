@@ -22,6 +22,8 @@ public:
 
     /// Appends triangles, three vertices each, for an eye with that pose.
     virtual void Shape(const Pose& eye, std::vector<EffectVertex>& triangles) const = 0;
+    /// Drawn before the others, as marks on the ground are under smoke and sparks.
+    virtual bool LiesOnGround() const { return false; }
 
 protected:
     void OnEnable() override;

@@ -35,6 +35,8 @@ public:
     bool IsVisible() const;
     /// The nearest group on this object or above it.
     Ref<DetailGroup> Group() const { return group; }
+    /// Brings `mesh` to the present pose of whatever moves its vertices, in a frame in which it is drawn.
+    virtual void Bend() {}
 
 protected:
     void OnEnable() override;

@@ -8,6 +8,19 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 
+/// A particle's quad with the corners cut off, where the round spot is empty anyway: a sixth fewer pixels to blend,
+/// where smoke piles up. The eight corners lie on the quad's edges, round the spot's circle.
+void AddRound(std::vector<EffectVertex>& triangles, Vec3 at, Vec3 along, Vec3 across, Color color) {
+    constexpr float kCut = 0.41421356f;  // tan(22.5 degrees)
+    constexpr Vec2 kCorners[] = {{1, -kCut}, {1, kCut},   {kCut, 1},   {-kCut, 1},
+                                 {-1, kCut}, {-1, -kCut}, {-kCut, -1}, {kCut, -1}};
+    const auto corner = [&](Vec2 spot) {
+        return EffectVertex{at + along * spot.x + across * spot.y, (spot + 1.f) / 2.f, color};
+    };
+    for (std::size_t i = 1; i + 1 < std::size(kCorners); ++i)
+        for (Vec2 spot : {kCorners[0], kCorners[i], kCorners[i + 1]}) triangles.push_back(corner(spot));
+}
+
 }  // namespace
 
 void ParticleSystem::OnEnable() {
@@ -101,6 +114,10 @@ void ParticleSystem::Shape(const Pose& eye, std::vector<EffectVertex>& triangles
                               : eye.rotation * Vec3{std::cos(particle.roll), std::sin(particle.roll), 0};
         const Vec3 along = axis * half + travel / 2.f, across = Cross(ahead, axis) * half;
         const Vec3 at = particle.position + kUp * (standing ? 0.6f * half : 0);
+        if (!texture) {
+            AddRound(triangles, at, along, across, color);
+            continue;
+        }
         AddQuad(triangles, {{at - along - across, {0, 0}, color},
                             {at + along - across, {1, 0}, color},
                             {at + along + across, {1, 1}, color},

@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include "platform/core/thread_clock.h"
 #include "platform/render/gl/flat_pass.h"
 #include "platform/render/gl/shadow_pass.h"
 #include "platform/render/gl/sky_pass.h"
@@ -39,6 +40,19 @@ void OpenViewport(const Camera& camera, Vec2 targetSize) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+/// Hands each stretch of the drawing thread's time to the pass that took it.
+class Stopwatch {
+public:
+    void Charge(double& pass) {
+        const double now = ThreadMilliseconds();
+        pass += now - last;
+        last = now;
+    }
+
+private:
+    double last = ThreadMilliseconds();
+};
+
 }  // namespace
 
 struct Renderer::Passes {
@@ -54,9 +68,13 @@ struct Renderer::Passes {
     GlBuffer viewBuffer;
     glm::ivec2 screen{0};
     std::optional<Target> world;  ///< what the screen's cameras draw into, at the render scale
+    PassTimes times;
+    Stopwatch watch;
 };
 
 void Renderer::Passes::BeginFrame() {
+    times = {};
+    watch = {};
     device.counts = {};
     device.textures.Sweep();
     device.meshes.BeginFrame(The<Stage>().meshes);
@@ -69,10 +87,12 @@ void Renderer::Passes::BeginFrame() {
     const glm::ivec2 size = glm::max(glm::round(Vec2{screen} * Clamp(graphics.renderScale, 0.05f, 2)), 1.f);
     const int samples = graphics.antialiasing ? device.abilities.samples : 0;
     if (!world || world->size != size || world->samples != samples) world.emplace(size, samples);
-    if (std::ranges::any_of(The<Stage>().cameras, CoversScreen)) return;
-    world->Bind();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!std::ranges::any_of(The<Stage>().cameras, CoversScreen)) {
+        world->Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    watch.Charge(times.preparing);
 }
 
 void Renderer::Passes::DrawCamera(const Camera& camera) {
@@ -80,19 +100,25 @@ void Renderer::Passes::DrawCamera(const Camera& camera) {
     View view(camera, std::max(target.size.y * camera.viewport.size.y, 1.f));
     shadows.Run(view);
     device.Dispatch();
+    watch.Charge(times.shadows);
     Fill(GL_UNIFORM_BUFFER, viewBuffer, std::span(&view.block, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
     sky.BindSurroundings(view);
     surfaces.Gather(view);
+    watch.Charge(times.gathering);
 
     target.Bind();
     OpenViewport(camera, target.size);
     surfaces.DrawSolid();
+    watch.Charge(times.solid);
     if (camera.backdrop == Backdrop::Sky) sky.Draw(view);
+    watch.Charge(times.sky);
     surfaces.DrawBlended();
+    watch.Charge(times.blended);
     flats.DrawPanels(view);
     flats.DrawEffects(view);
     if (camera.target) target.Resolve();
+    watch.Charge(times.effects);
 }
 
 void Renderer::Passes::Present() {
@@ -110,6 +136,7 @@ void Renderer::Passes::Present() {
     BindTexture(kMainUnit, world->picture);
     device.CoverViewport();
     flats.DrawOverlay(screen);
+    watch.Charge(times.present);
 }
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
@@ -133,5 +160,6 @@ Bitmap Renderer::ReadPixels() {
 }
 
 DrawCounts Renderer::Counts() const { return passes->device.counts; }
+PassTimes Renderer::Times() const { return passes->times; }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "platform/core/bitmap.h"
 
@@ -11,6 +14,39 @@ struct DrawCounts {
     int drawCalls = 0;
     int triangles = 0;
 };
+
+/// Milliseconds of the drawing thread's own processor time in the last frame, by pass. A software rasteriser fills
+/// the pixels on threads of its own; these are the part of a frame that more cores do not shorten.
+struct PassTimes {
+    double preparing = 0;  ///< meshes and textures brought up to date
+    double shadows = 0;    ///< the sun's maps, their casters gathered and handed over
+    double gathering = 0;  ///< what the cameras see, sorted, and the lamps on it
+    double solid = 0;
+    double sky = 0;
+    double blended = 0;
+    double effects = 0;  ///< panels, particles and trails
+    double present = 0;  ///< the picture put on the screen, and the overlay
+
+    double Total() const;
+};
+
+/// Every pass with a short name, for reports.
+inline constexpr std::array<std::pair<std::string_view, double PassTimes::*>, 8> kPasses{{
+    {"prepare", &PassTimes::preparing},
+    {"shadows", &PassTimes::shadows},
+    {"gather", &PassTimes::gathering},
+    {"solid", &PassTimes::solid},
+    {"sky", &PassTimes::sky},
+    {"blended", &PassTimes::blended},
+    {"effects", &PassTimes::effects},
+    {"present", &PassTimes::present},
+}};
+
+inline double PassTimes::Total() const {
+    double total = 0;
+    for (auto [name, pass] : kPasses) total += this->*pass;
+    return total;
+}
 
 /// Draws the current engine's scene. An OpenGL ES 3.0 context must be current for as long as it lives; the context
 /// needs neither a depth buffer nor multisampling. It may outlive engines.
@@ -26,6 +62,7 @@ public:
     /// The frame last drawn; call it before the buffers are swapped.
     Bitmap ReadPixels();
     DrawCounts Counts() const;
+    PassTimes Times() const;
 
 private:
     struct Passes;

@@ -31,7 +31,7 @@ public:
     /// Sets `mesh`, and ties it to the bones as they stand now.
     void Bind(SkinPtr worn, const std::vector<Ref<Object>>& bones);
     /// Brings `mesh` to the bones' present pose.
-    void Bend();
+    void Bend() override;
 
 private:
     struct Bone {

@@ -19,6 +19,7 @@ public:
     int PointCount() const { return static_cast<int>(points.size()); }
 
     void Shape(const Pose& eye, std::vector<EffectVertex>& triangles) const override;
+    bool LiesOnGround() const override { return true; }
 
 private:
     struct Point {

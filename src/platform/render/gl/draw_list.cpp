@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 // In pixels or shadow texels, at the usual detail bias.
-constexpr float kAllowedError = 0.55f;
+constexpr float kAllowedError = 0.75f;
 constexpr float kAllowedShadowError = 1.2f;
 constexpr float kSmallestDrawn = 4;
 

@@ -3,7 +3,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/stage.h"
-#include "platform/render/trail_renderer.h"
 
 namespace platform {
 namespace {
@@ -86,11 +85,9 @@ void FlatPass::DrawPanels(const View& view) {
 
 void FlatPass::DrawEffects(const View& view) {
     const Blending blending;
-    // Trails lie on the ground, under all the smoke.
-    for (const bool trails : {true, false})
+    for (const bool onGround : {true, false})
         for (const Effect* effect : The<Stage>().effects)
-            if (bool(dynamic_cast<const TrailRenderer*>(effect)) == trails &&
-                view.camera.layers.Contains(effect->Owner().GetLayer()))
+            if (effect->LiesOnGround() == onGround && view.camera.layers.Contains(effect->Owner().GetLayer()))
                 DrawEffect(*effect, view);
 }
 

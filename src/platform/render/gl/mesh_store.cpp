@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/core/parallel.h"
-#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace platform {
 namespace {
@@ -72,8 +72,7 @@ void MeshStore::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
 
 const DeviceMesh& MeshStore::CopyFor(MeshRenderer& renderer) {
     DeviceMesh& copy = copies[renderer.mesh.get()];
-    if (!std::exchange(copy.bent, true))
-        if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) skinned->Bend();
+    if (!std::exchange(copy.bent, true)) renderer.Bend();
     if (copy.revision != renderer.mesh->revision) {
         RefreshLadder(renderer, copy);
         Upload(*renderer.mesh, copy);
