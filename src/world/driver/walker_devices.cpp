@@ -31,9 +31,10 @@ void WalkerDevices::OnDisable() {
 WalkerDevices::Reading WalkerDevices::Read() {
     const Reading keys = ReadKeyboardMouse(), pads = ReadGamepads();
     const bool onPads = currentControlScheme == ControlScheme::Gamepad;
-    if (!neverAutoSwitchControlSchemes && (onPads ? keys : pads).InUse() && !(onPads ? pads : keys).InUse())
-        currentControlScheme = onPads ? ControlScheme::KeyboardMouse : ControlScheme::Gamepad;
-    return currentControlScheme == ControlScheme::Gamepad ? pads : keys;
+    const Reading &own = onPads ? pads : keys, &other = onPads ? keys : pads;
+    if (neverAutoSwitchControlSchemes || !other.InUse() || own.InUse()) return own;
+    currentControlScheme = onPads ? ControlScheme::KeyboardMouse : ControlScheme::Gamepad;
+    return other;
 }
 
 WalkerDevices::Reading WalkerDevices::ReadKeyboardMouse() {
