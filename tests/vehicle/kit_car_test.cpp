@@ -2,6 +2,7 @@
 #include "content/vehicles/catalogue.h"
 #include "garage/parts/part_slots.h"
 #include "platform/render/camera.h"
+#include "platform/render/detail_group.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/loading.h"
 #include "support/test_drive.h"
@@ -171,14 +172,39 @@ TEST_F(KitCar, SignalsBlinkAndTheSameKeyStopsThem) {
 
 TEST_F(KitCar, ACrashDentsOnlyTheEndThatHit) {
     const Ref<MeshRenderer> shell = vehicle->Find("Shell")->Get<MeshRenderer>();
+    const Ref<MeshRenderer> standIn = vehicle->Find("StandIns")->Find("Middle")->Get<MeshRenderer>();
     const MeshPtr shared = shell->mesh;
-    const Bounds before = shared->bounds;
+    const Bounds before = shared->bounds, standInBefore = standIn->mesh->bounds;
     HitTheWall(16);
     EXPECT_LT(shell->mesh->bounds.max.z, before.max.z - 0.02f);
+    EXPECT_LT(standIn->mesh->bounds.max.z, standInBefore.max.z - 0.02f) << "what stands in for it is dented with it";
     EXPECT_EQ(shell->mesh->bounds.min.z, before.min.z);
     EXPECT_EQ(shared->bounds.max.z, before.max.z);
     for (const auto& lamp : vehicle->GetAllInChildren<LightObject>())
         EXPECT_EQ(lamp->IsDead(), vehicle->InverseTransformPoint(lamp->Owner().Position()).z > 0) << lamp->Owner().name;
+}
+
+TEST_F(KitCar, FromTheMiddleDistanceOneMeshStandsInForTheBodyButNotForItsWheelsAndLampsNorForAnOpenDoorOrAShopPart) {
+    const auto group = vehicle->GetInChildren<DetailGroup>();
+    const auto drawn = [&](const char* name) { return group->Shows(*vehicle->Find(name)->Get<MeshRenderer>(), 20); };
+    Tap(Key::L);
+    Drive(1, 0, 1);
+    Run(2);
+    EXPECT_TRUE(drawn("Middle"));
+    for (const char* name : {"Shell", "StockSeats", "StockSteeringWheel", "Far"}) EXPECT_FALSE(drawn(name)) << name;
+    for (const char* name : {"LeftTyre0", "RightStockRim1", "LeftWheel0", "LeftLamp0"})
+        EXPECT_TRUE(drawn(name)) << name;
+    const Ref<Object> door = vehicle->Find("LeftFrontDoor");
+    const Quat shut = door->LocalRotation();
+    door->SetLocalRotation(shut * Euler(0, -30, 0));
+    Run(0.1f);
+    EXPECT_TRUE(drawn("Shell") && !drawn("Middle"));
+    door->SetLocalRotation(shut);
+    Run(0.1f);
+    EXPECT_TRUE(drawn("Middle"));
+    vehicle->Get<Yeni_Modifiye>()->Fit(ItemType::FrontBumper, 1);
+    Run(0.1f);
+    EXPECT_TRUE(drawn("Shell") && !drawn("Middle")) << "the stand-in has the stock bumper";
 }
 
 TEST_F(KitCar, ABumperFittedOnTheRoadDentsToo) {

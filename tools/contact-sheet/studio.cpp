@@ -53,8 +53,8 @@ void Arrange(const content::Body& body, const Shot& shot) {
     for (const content::BodyLamp& lamp : body.lamps)
         lamp.object->Get<MeshRenderer>()->materials[0]->emission = shot.lit ? lamp.glow * 2 : kBlack;
     if (!body.root->Get<DetailGroup>()) return;
-    auto& standIns = body.root->Get<DetailGroup>()->standIns;
-    for (int i = 0; i < std::ssize(standIns); ++i) standIns[i].distance = i <= shot.standIn ? 0 : kInfinity;
+    const Ref<DetailGroup> group = body.root->Get<DetailGroup>();
+    for (int i = 0; i < group->StandInCount(); ++i) group->SetStandInDistance(i, i <= shot.standIn ? 0 : kInfinity);
 }
 
 Bitmap Shrunk(const Bitmap& picture, int factor) {

@@ -11,7 +11,7 @@
 namespace content {
 namespace {
 
-constexpr float kMiddleDistance = 25, kFarDistance = 75;
+constexpr float kMiddleDistance = 15, kFarDistance = 75;
 
 class BodyModels : public Service {
 public:
@@ -125,13 +125,29 @@ private:
             body.root->AddChild("Tailpipe", TailpipeTip(*model.shape, x), Euler(0, 180, 0)));
     }
 
+    /// Up close every piece is drawn. From the middle distance one mesh stands in for all but the wheels and lamps,
+    /// which turn and light up, until a piece is opened, knocked loose or swapped for a shop part. It takes the car's
+    /// dents with the pieces. From afar one mesh stands in for everything.
     void AddStandIns() {
-        const Ref<Object> holder = body.root->AddChild("StandIns");
-        const auto standIn = [&](const char* name, MeshPtr mesh) { return Dress(body, *holder->AddChild(name), mesh); };
-        const std::vector<DetailGroup::StandIn> standIns{{kMiddleDistance, standIn("Middle", model.middle)},
-                                                         {kFarDistance, standIn("Far", model.far)}};
-        body.root->Add<DetailGroup>()->standIns = standIns;
-        body.rigid.push_back(holder);
+        std::vector<Ref<MeshRenderer>> covered;
+        for (const auto& [name, each] : made)
+            if (each.piece && each.piece->mesh && !each.piece->lamp && !OnAWheel(*each.object))
+                covered.push_back(each.object->Get<MeshRenderer>());
+        const BodyCabin& cabin = body.cabin;
+        const std::vector<Ref<Object>> moving{cabin.steeringWheel, cabin.speedNeedle, cabin.revNeedle,
+                                              cabin.throttlePedal, cabin.brakePedal,  cabin.gearKnob};
+        const Ref<Object> holder = body.root->AddChild("StandIns"), far = holder->AddChild("Far");
+        const Ref<DetailGroup> group = body.root->Add<DetailGroup>();
+        body.standIn = Dress(body, *holder->AddChild("Middle"), model.middle);
+        group->AddStandIn(kMiddleDistance, body.standIn, covered, moving);
+        group->AddStandIn(kFarDistance, Dress(body, *far, model.far));
+        body.rigid.push_back(far);
+    }
+
+    bool OnAWheel(const Object& object) const {
+        return std::ranges::any_of(body.wheels, [&](const BodyWheel& wheel) {
+            return &object == wheel.object.Get() || object.IsBelow(*wheel.object);
+        });
     }
 
     const BodyModel& model;

@@ -132,6 +132,7 @@ struct Body {
     std::vector<FittedPiece> fittings;
     BodyCabin cabin;
     std::vector<Ref<Object>> rigid;  ///< these and all below them should never dent: wheels, cabin
+    Ref<MeshRenderer> standIn;       ///< the car from the middle distance, which takes its dents
 
     std::vector<TextPlace> plates;
     TextPlace frontWindowText;

@@ -111,6 +111,7 @@ void AddKitDamage(Torvik::CarController& car, const Body& body) {
     damage->NoiseSize = 4;
     damage->DamageDistanceCurve = Curve::Smooth({{0, 1}, {0.3f, 0.45f}, {1, 0}});
     for (const Ref<Object>& object : body.rigid) SpareFromDents(*body.root, object);
+    if (body.standIn) damage->DentAlong.push_back(body.standIn);
     for (const Ref<Torvik::Wheel>& wheel : car.Wheels) SpareFromDents(*body.root, &wheel->Owner());
 
     car.EngineDamageableObject = body.engine->Add<Torvik::DamageableObject>();

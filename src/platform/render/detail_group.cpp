@@ -1,6 +1,7 @@
 #include "platform/render/detail_group.h"
 
 #include "platform/render/simplify.h"
+#include "platform/scene/engine.h"
 
 namespace platform {
 namespace {
@@ -58,6 +59,24 @@ void DetailGroup::Awake() {
     for (const Ref<MeshRenderer>& renderer : Owner().GetAllInChildren<MeshRenderer>()) renderer->FindGroup();
 }
 
+void DetailGroup::AddStandIn(float distance, Ref<MeshRenderer> renderer) {
+    standIns.push_back({.distance = distance, .renderer = std::move(renderer)});
+}
+
+void DetailGroup::AddStandIn(float distance, Ref<MeshRenderer> renderer, const std::vector<Ref<MeshRenderer>>& covered,
+                             const std::vector<Ref<Object>>& moving) {
+    StandIn& standIn = standIns.emplace_back(StandIn{.distance = distance, .renderer = std::move(renderer)});
+    for (const Ref<MeshRenderer>& each : covered) {
+        standIn.covered.push_back(each.Get());
+        standIn.shown.push_back(each);
+        for (Object* object = &each->Owner(); object && object != &Owner(); object = object->Parent().Get())
+            if (!std::ranges::count(moving, object, &Ref<Object>::Get) &&
+                !std::ranges::count(standIn.rests, object, [](const Rest& rest) { return rest.object.Get(); }))
+                standIn.rests.push_back(RestOf(*object));
+    }
+    std::ranges::sort(standIn.covered);
+}
+
 Ref<MeshRenderer> DetailGroup::AddMergedStandIn(float distance, float error, const std::vector<MaterialPtr>& kept) {
     Merger merger(kept);
     const Mat4 toLocal = glm::inverse(Owner().Matrix());
@@ -65,7 +84,7 @@ Ref<MeshRenderer> DetailGroup::AddMergedStandIn(float distance, float error, con
         if (renderer->Enabled() && renderer->mesh && !IsStandIn(*renderer))
             merger.Add(*renderer, toLocal * renderer->Owner().Matrix());
     const MeshPtr mesh = std::make_shared<Mesh>(Simplified(merger.mesh, error));
-    standIns.push_back({distance, AddMesh(*Owner().AddChild("StandIn"), mesh, merger.materials)});
+    AddStandIn(distance, AddMesh(*Owner().AddChild("StandIn"), mesh, merger.materials));
     return standIns.back().renderer;
 }
 
@@ -73,11 +92,33 @@ bool DetailGroup::IsStandIn(const MeshRenderer& renderer) const {
     return std::ranges::any_of(standIns, [&](const StandIn& each) { return each.renderer == &renderer; });
 }
 
+DetailGroup::Rest DetailGroup::RestOf(Object& object) {
+    return {&object,
+            object.Parent().Get(),
+            object.LocalPosition(),
+            object.LocalScale(),
+            object.LocalRotation(),
+            object.ActiveSelf()};
+}
+
+bool DetailGroup::StandIn::Covers(const MeshRenderer& other) const {
+    return covered.empty() || std::ranges::binary_search(covered, &other);
+}
+
+bool DetailGroup::StandIn::Faithful() const {
+    if (shown.empty() && rests.empty()) return true;
+    if (std::exchange(checked, Time().frame) == Time().frame) return faithful;
+    faithful = std::ranges::all_of(shown, [](const Ref<MeshRenderer>& each) { return each && each->IsLive(); }) &&
+               std::ranges::all_of(rests, [](const Rest& was) { return was.object && RestOf(*was.object) == was; });
+    return faithful;
+}
+
 bool DetailGroup::Shows(const MeshRenderer& renderer, float distance) const {
-    const MeshRenderer* chosen = nullptr;
+    const StandIn* chosen = nullptr;
     for (const StandIn& each : standIns)
-        if (IsLive() && each.renderer && distance >= each.distance) chosen = each.renderer.Get();
-    return chosen ? chosen == &renderer : !IsStandIn(renderer);
+        if (IsLive() && each.renderer && distance >= each.distance && each.Faithful()) chosen = &each;
+    if (!chosen) return !IsStandIn(renderer);
+    return chosen->renderer == &renderer || (!IsStandIn(renderer) && !chosen->Covers(renderer));
 }
 
 bool DetailGroup::CastsShadow(const MeshRenderer& renderer, float distance) const {

@@ -46,7 +46,10 @@ void VehicleDamageController::CollectMeshes() {
         if (IsExcluded(object)) return;
         Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
         if (renderer && renderer->mesh && !Lists(IgnoreDeformMeshes, renderer) && !Listed(renderer))
-            DamageableMeshes.push_back({&object, renderer, nullptr, renderer->mesh});
+            DamageableMeshes.push_back({.Transform = &object,
+                                        .Renderer = renderer,
+                                        .Initial = renderer->mesh,
+                                        .Along = Lists(DentAlong, renderer)});
         for (const Ref<MeshCollider>& collider : object.GetAll<MeshCollider>())
             if (collider->GetMesh() && !Lists(IgnoreDeformColliders, collider) && !Listed(collider))
                 DamageableMeshes.push_back({&object, nullptr, collider, collider->GetMesh()});
@@ -75,7 +78,7 @@ void VehicleDamageController::FindCenter() {
     float count = 0;
     for (const DamageMeshData& entry : DamageableMeshes) {
         const std::vector<Vec3>& vertices = entry.Initial->vertices;
-        if (vertices.empty()) continue;
+        if (vertices.empty() || entry.Along) continue;
         const float weight = vertices.size();
         const Vec3 mean = std::accumulate(vertices.begin(), vertices.end(), Vec3{}) / weight;
         sum += Owner().InverseTransformPoint(entry.Transform->TransformPoint(mean)) * weight;

@@ -56,7 +56,9 @@ public:
     std::vector<Ref<MeshRenderer>> IgnoreDeformMeshes;
     std::vector<Ref<MeshCollider>> IgnoreDeformColliders;
     std::vector<Ref<Object>> IgnoreFindInChildsMeshesAndColliders;  ///< whatever lies below these
-    bool EnableLogAndGizmo = false;                                 ///< logs the strength of each collision
+    /// Dented with the rest, but left out when the vehicle's centre is found: what stands in for its pieces from afar.
+    std::vector<Ref<MeshRenderer>> DentAlong;
+    bool EnableLogAndGizmo = false;  ///< logs the strength of each collision
 
     Event<const DamageData&> OnDamageAction;
     Event<> OnRestoreAction;  ///< as the repair begins
@@ -89,6 +91,7 @@ private:
         MeshPtr Initial;
         MeshPtr Mesh;  ///< the dented copy; null while there is no dent
         bool Damaged = false;
+        bool Along = false;  ///< one of `DentAlong`
 
         /// Puts the dented mesh, or else the initial one, on the renderer and the collider.
         void Show() const;

@@ -237,6 +237,30 @@ TEST_F(Picture, AGroupSwapsToAStandInThatFollowsRepainting) {
     EXPECT_TRUE(Shows(Seen({}), kGreen));
 }
 
+TEST_F(Picture, AStandInForPartOfAGroupGivesWayWhileOneOfThoseMovesOrHides) {
+    const Ref<Object> car = root->AddChild("Car", {0, 0, 10});
+    const auto door = AddMesh(*car->AddChild("Door"), Card({-2, 0, 0}), Flat(kRed));
+    const auto needle = AddMesh(*car->AddChild("Needle", {0, 2, 0}), Card({}, 0.5f), Flat(kRed));
+    AddMesh(*car->AddChild("Lamp"), Card({2, 0, 0}), Flat(kGreen));
+    const auto standIn = AddMesh(*car->AddChild("StandIn"), Card({-2, 0, 0}), Flat(kBlue));
+    car->Add<DetailGroup>()->AddStandIn(5, standIn, {door, needle}, {&needle->Owner()});
+    const Vec3 doorAt{-2, 0, 10}, needleAt{0, 2, 10}, lampAt{2, 0, 10};
+    EXPECT_TRUE(Shows(Seen(doorAt), kBlue));
+    EXPECT_TRUE(Shows(Seen(lampAt), kGreen)) << "what it does not cover is drawn beside it";
+    needle->Owner().SetLocalRotation(Euler(0, 0, 30));
+    EXPECT_TRUE(Shows(Seen(doorAt), kBlue));
+    EXPECT_TRUE(Shows(Seen(needleAt), kBlack));
+
+    door->Owner().SetLocalRotation(Euler(0, 1, 0));
+    EXPECT_TRUE(Shows(Seen(doorAt), kRed));
+    EXPECT_TRUE(Shows(Seen(needleAt), kRed));
+    door->Owner().SetLocalRotation({});
+    EXPECT_TRUE(Shows(Seen(doorAt), kBlue));
+    door->Owner().SetActive(false);
+    EXPECT_TRUE(Shows(Seen(doorAt), kBlack));
+    EXPECT_TRUE(Shows(Seen(lampAt), kGreen));
+}
+
 TEST_F(Picture, InstancesAreOneCallAndAreCulledSingly) {
     Draw();
     const DrawCounts empty = renderer.Counts();

@@ -37,11 +37,22 @@ std::vector<Piece> Assemble(const BodyShape& shape) {
     return car.Finish();
 }
 
-/// Trim, chrome and lenses all become matt, which leaves few draw calls.
-MeshPtr Merged(const std::vector<Piece>& pieces) {
+/// Whether a piece turns with a wheel: the hub, the tyre, the rim.
+bool OnWheel(const std::vector<Piece>& pieces, const Piece& piece) {
+    for (const Piece* each = &piece; each;) {
+        if (each->name.starts_with("LeftWheel") || each->name.starts_with("RightWheel")) return true;
+        const auto parent = std::ranges::find(pieces, each->parent, &Piece::name);
+        each = parent == pieces.end() ? nullptr : &*parent;
+    }
+    return false;
+}
+
+/// Trim, chrome and lenses all become matt, which leaves few draw calls. Without `whole`, the wheels and lamps are
+/// left out.
+MeshPtr Merged(const std::vector<Piece>& pieces, bool whole) {
     MeshBuilder m;
     for (const Piece& piece : pieces) {
-        if (!piece.mesh) continue;
+        if (!piece.mesh || (!whole && (piece.lamp || OnWheel(pieces, piece)))) continue;
         const auto placed = m.At(piece.pose);
         if (piece.lamp) {
             m.Use(kMatte, LensOf(*piece.lamp)).Append(*piece.mesh, false);
@@ -121,8 +132,8 @@ BodyModel::BodyModel(const BodySpec& spec) {
             shape = std::make_shared<BodyShape>(style);
             pieces = Assemble(*shape);
         } else {
-            middle = Merged(Assemble(BodyShape{style, Detail::Middle}));
-            far = Merged(Assemble(BodyShape{style, Detail::Far}));
+            middle = Merged(Assemble(BodyShape{style, Detail::Middle}), false);
+            far = Merged(Assemble(BodyShape{style, Detail::Far}), true);
         }
     });
     hulls = {HullOf(style.tub, {0.06f, 0.35f, 0.97f}, {style.frontBumper.depth, style.rearBumper.depth}),

@@ -59,7 +59,8 @@ struct BodyModel {
 
     std::shared_ptr<const BodyShape> shape;
     std::vector<Piece> pieces;
-    MeshPtr middle, far;  ///< the whole car in one mesh
+    MeshPtr middle;  ///< the car in one mesh, but for its wheels and lamps
+    MeshPtr far;     ///< the whole car in one mesh
     std::vector<MeshPtr> hulls;
 };
 
