@@ -16,9 +16,11 @@ DetailLadder::DetailLadder(const Mesh& mesh, bool simplify) {
     for (const Indices& triangles : mesh.submeshes) {
         Submesh& submesh = submeshes.emplace_back();
         submesh.seen.fill(Append(triangles));
-        submesh.outline = submesh.seen;
+        submesh.outline = submesh.plain = submesh.seen;
         if (!simplify) continue;
         Descend(mesh, triangles, SimplifiedTriangles, 1, submesh.seen);
+        if (!mesh.uvs.empty()) Descend(mesh, triangles, SimplifiedPlainTriangles, 1, submesh.plain, &submesh.seen);
+        if (mesh.uvs.empty()) submesh.plain = submesh.seen;
         Descend(mesh, triangles, SimplifiedOutline, kFirstOutlineLevel, submesh.outline);
     }
     indices.shrink_to_fit();  // they wait here until the mesh is first seen
@@ -30,12 +32,14 @@ IndexRange DetailLadder::Append(const Indices& triangles) {
     return range;
 }
 
-void DetailLadder::Descend(const Mesh& mesh, Indices triangles, Simplifier simplified, int firstLevel, Levels& levels) {
+void DetailLadder::Descend(const Mesh& mesh, Indices triangles, Simplifier simplified, int firstLevel, Levels& levels,
+                           const Levels* alike) {
     for (int level = firstLevel; level < kLevelCount && triangles.size() >= kFewestWorthSimplifying; ++level) {
         Indices fewer = simplified(mesh, triangles, kLevelErrors[level]);
         if (fewer.size() * 10 > triangles.size() * 9) continue;
         triangles = std::move(fewer);
-        std::fill(levels.begin() + level, levels.end(), Append(triangles));
+        const bool same = alike && (*alike)[level].count == triangles.size();
+        std::fill(levels.begin() + level, levels.end(), same ? (*alike)[level] : Append(triangles));
     }
 }
 

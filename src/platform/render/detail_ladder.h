@@ -23,6 +23,7 @@ struct DetailLadder {
     using Levels = std::array<IndexRange, kLevelCount>;
     struct Submesh {
         Levels seen;
+        Levels plain;    ///< for a material without a texture, whose texture coordinates do not show
         Levels outline;  ///< for shadows
     };
 
@@ -37,7 +38,9 @@ private:
     using Simplifier = Indices (*)(const Mesh&, const Indices&, float);
 
     IndexRange Append(const Indices& triangles);
-    void Descend(const Mesh& mesh, Indices triangles, Simplifier simplified, int firstLevel, Levels& levels);
+    /// Fills `levels` from `firstLevel` on; a level as large as that of `alike` is taken from it.
+    void Descend(const Mesh& mesh, Indices triangles, Simplifier simplified, int firstLevel, Levels& levels,
+                 const Levels* alike = nullptr);
 };
 
 }  // namespace platform

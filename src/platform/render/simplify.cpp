@@ -16,12 +16,14 @@ void AddStream(std::vector<meshopt_Stream>& streams, const std::vector<T>& value
 /// Without that, every hard edge would be a seam that cannot be simplified away.
 class Welded {
 public:
-    Welded(const Mesh& mesh, const Indices& source, bool keepSeams) : mesh(mesh), triangles(source.size()) {
+    enum class Seams { Kept, OfColour, None };
+
+    Welded(const Mesh& mesh, const Indices& source, Seams seams) : mesh(mesh), triangles(source.size()) {
         std::vector<meshopt_Stream> streams;
         const std::size_t count = mesh.vertices.size();
         AddStream(streams, mesh.vertices, count);
-        if (keepSeams) AddStream(streams, mesh.uvs, count);
-        if (keepSeams) AddStream(streams, mesh.colors, count);
+        if (seams == Seams::Kept) AddStream(streams, mesh.uvs, count);
+        if (seams != Seams::None) AddStream(streams, mesh.colors, count);
         Indices remap(count);
         const std::size_t unique = meshopt_generateVertexRemapMulti(remap.data(), source.data(), source.size(), count,
                                                                     streams.data(), streams.size());
@@ -107,14 +109,21 @@ void DropUnusedVertices(Mesh& mesh) {
 
 Indices SimplifiedTriangles(const Mesh& mesh, const Indices& triangles, float error) {
     if (triangles.empty()) return {};
-    Welded welded(mesh, triangles, true);
+    Welded welded(mesh, triangles, Welded::Seams::Kept);
+    welded.Simplify(error);
+    return welded.Unwelded();
+}
+
+Indices SimplifiedPlainTriangles(const Mesh& mesh, const Indices& triangles, float error) {
+    if (triangles.empty()) return {};
+    Welded welded(mesh, triangles, Welded::Seams::OfColour);
     welded.Simplify(error);
     return welded.Unwelded();
 }
 
 Indices SimplifiedOutline(const Mesh& mesh, const Indices& triangles, float error) {
     if (triangles.empty()) return {};
-    Welded welded(mesh, triangles, false);
+    Welded welded(mesh, triangles, Welded::Seams::None);
     welded.Simplify(error);
     return welded.Shared();
 }

@@ -12,6 +12,8 @@ Mesh Simplified(const Mesh& mesh, float error);
 
 /// The same for some of a mesh's triangles; the result uses the same vertices.
 Indices SimplifiedTriangles(const Mesh& mesh, const Indices& triangles, float error);
+/// The same for a surface without a texture: seams of texture coordinates, which do not show there, may go.
+Indices SimplifiedPlainTriangles(const Mesh& mesh, const Indices& triangles, float error);
 /// The same where only the outline matters, as in a shadow.
 Indices SimplifiedOutline(const Mesh& mesh, const Indices& triangles, float error);
 

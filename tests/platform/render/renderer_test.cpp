@@ -225,6 +225,17 @@ TEST_F(Picture, DetailFallsWithDistanceAndRisesWithTheBias) {
     EXPECT_EQ(trianglesAt(340), nothing);
 }
 
+TEST_F(Picture, WithoutATextureTheSeamsOfTextureCoordinatesDoNotHoldUpTheDetail) {
+    const auto ball = Add(MeshBuilder().Sphere({0, 0, 12}, 1, 64).Finish(), Flat(kRed));
+    Draw();
+    const int plain = Triangles();
+    ball->materials[0]->texture = MakeTexture(Bitmap(2, 2, kWhite));
+    Draw();
+    const int textured = Triangles();
+    EXPECT_LT(plain, textured * 0.8f);
+    EXPECT_TRUE(Shows(Seen({0, 0, 12}), kRed));
+}
+
 TEST_F(Picture, AGroupSwapsToAStandInThatFollowsRepainting) {
     const MaterialPtr paint = Flat(kRed);
     const auto panel = Add(Card({0, 0, 0}, 5), paint);

@@ -82,8 +82,11 @@ void DrawList::AddDraws(MeshRenderer& renderer, int level, bool forShadow) {
         if (!renderer.HasSlot(slot)) continue;
         const Material& material = *renderer.materials[slot];
         if (forShadow && (!IsSolid(material) || material.depthBias > 0)) continue;
-        const auto& [seen, outline] = mesh.ladder.submeshes[slot];
-        const IndexRange range = (forShadow && material.surface == Surface::Opaque ? outline : seen)[level];
+        const auto& [seen, plain, outline] = mesh.ladder.submeshes[slot];
+        const bool textured = material.texture || material.emissionMap;
+        const IndexRange range = (forShadow && material.surface == Surface::Opaque ? outline
+                                  : textured                                       ? seen
+                                                                                   : plain)[level];
         if (range.count > 0)
             draws.push_back(
                 {&mesh, &material, &renderer, range, int(places.size()), int(found.size()), bounds, mirrored});
