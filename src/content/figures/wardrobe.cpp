@@ -109,8 +109,11 @@ private:
 Wardrobe::Wardrobe() {
     const DataNode data = DataNode::Load("figures/wardrobe.toml").Over(DataNode::Load("figures/body.toml"));
     Sculptor sculptor(data);
-    head = sculptor.Sculpt({data["head"]});
-    for (const DataNode& outfit : data["outfits"].Items()) outfits.push_back(sculptor.Sculpt({data["bare"], outfit}));
+    // From 15 m a pixel is wider than 1.5 cm, and a coarser skin is bent in the person's place.
+    const auto distant = [](const SkinPtr& skin) { return Skin::WithDistant(skin, 15, 0.015f); };
+    head = distant(sculptor.Sculpt({data["head"]}));
+    for (const DataNode& outfit : data["outfits"].Items())
+        outfits.push_back(distant(sculptor.Sculpt({data["bare"], outfit})));
     for (const DataNode& hat : data["hats"].Items()) hats.push_back(sculptor.Sculpt({hat})->mesh);
     helmet = sculptor.Sculpt({data["helmet"]})->mesh;
     stool = sculptor.Sculpt({data["stool"]})->mesh;

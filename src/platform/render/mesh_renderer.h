@@ -35,6 +35,8 @@ public:
     bool IsVisible() const;
     /// The nearest group on this object or above it.
     Ref<DetailGroup> Group() const { return group; }
+    /// Takes the mesh that suits that distance from the eye, in metres at the usual detail bias, before it is drawn.
+    virtual void ChooseDetail(float /*distance*/) {}
     /// Brings `mesh` to the present pose of whatever moves its vertices, in a frame in which it is drawn.
     virtual void Bend() {}
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/render/simplify.h"
+
 namespace platform {
 namespace {
 
@@ -25,18 +27,54 @@ std::vector<Bounds> ReachesOf(const Mesh& mesh, const std::vector<BoneWeights>& 
 Skin::Skin(MeshPtr mesh, std::vector<BoneWeights> weights)
     : mesh(std::move(mesh)), weights(std::move(weights)), reaches(ReachesOf(*this->mesh, this->weights)) {}
 
+SkinPtr Skin::WithDistant(const SkinPtr& skin, float from, float error) {
+    const Mesh& whole = *skin->mesh;
+    Mesh coarse;
+    std::vector<BoneWeights> weights;
+    std::vector<std::uint32_t> kept(whole.vertices.size(), ~0u);
+    for (const Indices& submesh : whole.submeshes) {
+        Indices& triangles = coarse.submeshes.emplace_back(SimplifiedPlainTriangles(whole, submesh, error));
+        for (std::uint32_t& index : triangles) {
+            if (kept[index] == ~0u) {
+                kept[index] = coarse.vertices.size();
+                coarse.vertices.push_back(whole.vertices[index]);
+                coarse.normals.push_back(whole.normals[index]);
+                if (index < whole.uvs.size()) coarse.uvs.push_back(whole.uvs[index]);
+                if (index < whole.colors.size()) coarse.colors.push_back(whole.colors[index]);
+                weights.push_back(skin->weights[index]);
+            }
+            index = kept[index];
+        }
+    }
+    coarse.Commit();
+    auto twin = std::make_shared<Skin>(skin->mesh, skin->weights);
+    twin->distant = std::make_shared<Skin>(std::make_shared<Mesh>(std::move(coarse)), std::move(weights));
+    twin->distantFrom = from;
+    return twin;
+}
+
 void SkinnedMeshRenderer::Bind(SkinPtr worn, const std::vector<Ref<Object>>& bones) {
     if (bones.size() < worn->reaches.size()) throw std::invalid_argument("A skin follows more bones than were given");
     skin = std::move(worn);
     mesh = skin->mesh;
-    if (IsLive()) OwnMesh();
+    near = far = nullptr;
+    if (IsLive()) TakeCopies();
     skeleton.clear();
     for (const Ref<Object>& bone : bones) skeleton.push_back({bone, glm::inverse(bone->Matrix()) * Owner().Matrix()});
 }
 
 void SkinnedMeshRenderer::OnEnable() {
     MeshRenderer::OnEnable();
-    if (skin) OwnMesh();
+    if (skin && !near) TakeCopies();
+}
+
+void SkinnedMeshRenderer::TakeCopies() {
+    mesh = near = std::make_shared<Mesh>(*skin->mesh);
+    if (skin->distant) far = std::make_shared<Mesh>(*skin->distant->mesh);
+}
+
+void SkinnedMeshRenderer::ChooseDetail(float distance) {
+    if (far) mesh = distance >= skin->distantFrom ? far : near;
 }
 
 Bounds SkinnedMeshRenderer::LocalBounds() const {
@@ -57,10 +95,11 @@ void SkinnedMeshRenderer::Bend() {
     std::vector<Mat4> poses;
     for (const Bone& bone : skeleton)
         poses.push_back(bone.object ? toLocal * bone.object->Matrix() * bone.fromRest : Mat4{1});
-    const Mesh& rest = *skin->mesh;
-    Mesh& bent = *OwnMesh();
+    const Skin& worn = mesh == far ? *skin->distant : *skin;
+    const Mesh& rest = *worn.mesh;
+    Mesh& bent = *mesh;
     for (std::size_t vertex = 0; vertex < rest.vertices.size(); ++vertex) {
-        const auto& [bones, weights] = skin->weights[vertex];
+        const auto& [bones, weights] = worn.weights[vertex];
         Mat4 blend{0};
         for (int i = 0; i < 4; ++i)
             if (weights[i] > 0) blend += poses[bones[i]] * weights[i];

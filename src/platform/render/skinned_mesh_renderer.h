@@ -16,10 +16,15 @@ struct BoneWeights {
 struct Skin {
     /// There is one entry of `weights` per vertex.
     Skin(MeshPtr mesh, std::vector<BoneWeights> weights);
+    /// The same, with a coarser twin that is worn from `from` metres (at the usual detail bias), so that fewer
+    /// vertices are bent there: off by no more than `error` metres, for a surface without a texture.
+    static std::shared_ptr<const Skin> WithDistant(const std::shared_ptr<const Skin>& skin, float from, float error);
 
     const MeshPtr mesh;
     const std::vector<BoneWeights> weights;
     const std::vector<Bounds> reaches;  ///< of the vertices that each bone moves
+    std::shared_ptr<const Skin> distant;
+    float distantFrom = kInfinity;
 };
 
 using SkinPtr = std::shared_ptr<const Skin>;
@@ -30,6 +35,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// Sets `mesh`, and ties it to the bones as they stand now.
     void Bind(SkinPtr worn, const std::vector<Ref<Object>>& bones);
+    void ChooseDetail(float distance) override;
     /// Brings `mesh` to the bones' present pose.
     void Bend() override;
 
@@ -41,9 +47,12 @@ private:
 
     void OnEnable() override;
     Bounds LocalBounds() const override;
+    /// Gives the renderer copies of its skin's meshes to bend.
+    void TakeCopies();
 
     SkinPtr skin;
     std::vector<Bone> skeleton;
+    MeshPtr near, far;  ///< this renderer's own; `mesh` is one of them once it is live
 };
 
 }  // namespace platform

@@ -294,6 +294,22 @@ TEST_F(Picture, ASkinnedMeshFollowsItsBoneIntoView) {
     EXPECT_FLOAT_EQ(card->bounds.Center().x, 50) << "others may wear the same skin";
 }
 
+TEST_F(Picture, AFarSkinBendsItsCoarserTwinAndStillFollowsItsBone) {
+    const Ref<Object> bone = root->AddChild("Bone", {0, 0, 30});
+    const MeshPtr ball = MeshBuilder().Sphere({0, 0, 30}, 2, 48).Finish();
+    const SkinPtr worn =
+        Skin::WithDistant(std::make_shared<Skin>(ball, std::vector<BoneWeights>(ball->vertices.size())), 20, 0.05f);
+    const auto skin = root->Add<SkinnedMeshRenderer>();
+    skin->materials = {Flat(kRed)};
+    skin->Bind(worn, {bone});
+    bone->SetPosition({3, 0, 30});
+    EXPECT_TRUE(Shows(Seen({3, 0, 30}), kRed));
+    EXPECT_LT(skin->mesh->vertices.size(), ball->vertices.size() / 4);
+    bone->SetPosition({0, 0, 5});
+    EXPECT_TRUE(Shows(Seen({0, 0, 5}), kRed));
+    EXPECT_EQ(skin->mesh->vertices.size(), ball->vertices.size()) << "up close it is the whole skin";
+}
+
 TEST_F(Picture, CamerasDrawIntoViewportsAndTextures) {
     Add(Card({100, 2, 5}, 2), Flat(kRed));
     const auto second = root->AddChild("Second", {100, 0, 0})->Add<Camera>();

@@ -45,6 +45,7 @@ void DrawList::Gather(const Look& look) {
 
 void DrawList::Add(MeshRenderer& renderer, const Look& look) {
     const Mat4& matrix = renderer.Owner().Matrix();
+    renderer.ChooseDetail(look.view.DetailDistance(Distance(look.view.eye.position, renderer.WorldBounds().Center())));
     if (renderer.instances.empty()) Place(renderer, matrix, renderer.WorldBounds(), look);
     const std::vector<Bounds>& bounds = renderer.InstanceBounds();
     for (std::size_t i = 0; i < bounds.size(); ++i)

@@ -59,10 +59,10 @@ void Upload(const Mesh& mesh, DeviceMesh& copy) {
 void MeshStore::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
     std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); });
     std::vector<std::pair<const MeshRenderer*, DeviceMesh*>> fresh;
+    for (auto& [mesh, copy] : copies) copy.bent = false;
     for (const MeshRenderer* renderer : renderers) {
         if (!renderer->mesh) continue;
         const auto [entry, isNew] = copies.try_emplace(renderer->mesh.get());
-        entry->second.bent = false;
         if (!isNew) continue;
         entry->second.source = renderer->mesh;
         fresh.emplace_back(renderer, &entry->second);
@@ -72,6 +72,7 @@ void MeshStore::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
 
 const DeviceMesh& MeshStore::CopyFor(MeshRenderer& renderer) {
     DeviceMesh& copy = copies[renderer.mesh.get()];
+    if (copy.source.expired()) copy.source = renderer.mesh;  // a mesh first taken up in this frame
     if (!std::exchange(copy.bent, true)) renderer.Bend();
     if (copy.revision != renderer.mesh->revision) {
         RefreshLadder(renderer, copy);
