@@ -11,7 +11,7 @@
 namespace content {
 namespace {
 
-constexpr float kMiddleDistance = 15, kFarDistance = 75;
+constexpr float kMiddleDistance = 12, kFarDistance = 75;
 
 class BodyModels : public Service {
 public:
