@@ -47,7 +47,7 @@ SkinPtr Skin::WithDistant(const SkinPtr& skin, float from, float error) {
         }
     }
     coarse.Commit();
-    auto twin = std::make_shared<Skin>(skin->mesh, skin->weights);
+    auto twin = std::make_shared<Skin>(*skin);
     twin->distant = std::make_shared<Skin>(std::make_shared<Mesh>(std::move(coarse)), std::move(weights));
     twin->distantFrom = from;
     return twin;
@@ -90,7 +90,7 @@ Bounds SkinnedMeshRenderer::LocalBounds() const {
 }
 
 void SkinnedMeshRenderer::Bend() {
-    if (!skin) return;
+    if (!near) return;  // not live yet, and still wearing the shared mesh
     const Mat4 toLocal = glm::inverse(Owner().Matrix());
     std::vector<Mat4> poses;
     for (const Bone& bone : skeleton)
