@@ -131,7 +131,7 @@ private:
     void AddStandIns() {
         std::vector<Ref<MeshRenderer>> covered;
         for (const auto& [name, each] : made)
-            if (each.piece && each.piece->mesh && !each.piece->lamp && !OnAWheel(*each.object))
+            if (each.piece && each.piece->mesh && InMiddleStandIn(model.pieces, *each.piece))
                 covered.push_back(each.object->Get<MeshRenderer>());
         const BodyCabin& cabin = body.cabin;
         const std::vector<Ref<Object>> moving{cabin.steeringWheel, cabin.speedNeedle, cabin.revNeedle,
@@ -142,12 +142,6 @@ private:
         group->AddStandIn(kMiddleDistance, body.standIn, covered, moving);
         group->AddStandIn(kFarDistance, Dress(body, *far, model.far));
         body.rigid.push_back(far);
-    }
-
-    bool OnAWheel(const Object& object) const {
-        return std::ranges::any_of(body.wheels, [&](const BodyWheel& wheel) {
-            return &object == wheel.object.Get() || object.IsBelow(*wheel.object);
-        });
     }
 
     const BodyModel& model;

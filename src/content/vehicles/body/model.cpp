@@ -37,22 +37,12 @@ std::vector<Piece> Assemble(const BodyShape& shape) {
     return car.Finish();
 }
 
-/// Whether a piece turns with a wheel: the hub, the tyre, the rim.
-bool OnWheel(const std::vector<Piece>& pieces, const Piece& piece) {
-    for (const Piece* each = &piece; each;) {
-        if (each->name.starts_with("LeftWheel") || each->name.starts_with("RightWheel")) return true;
-        const auto parent = std::ranges::find(pieces, each->parent, &Piece::name);
-        each = parent == pieces.end() ? nullptr : &*parent;
-    }
-    return false;
-}
-
 /// Trim, chrome and lenses all become matt, which leaves few draw calls. Without `whole`, the wheels and lamps are
 /// left out.
 MeshPtr Merged(const std::vector<Piece>& pieces, bool whole) {
     MeshBuilder m;
     for (const Piece& piece : pieces) {
-        if (!piece.mesh || (!whole && (piece.lamp || OnWheel(pieces, piece)))) continue;
+        if (!piece.mesh || (!whole && !InMiddleStandIn(pieces, piece))) continue;
         const auto placed = m.At(piece.pose);
         if (piece.lamp) {
             m.Use(kMatte, LensOf(*piece.lamp)).Append(*piece.mesh, false);
@@ -80,6 +70,16 @@ MeshPtr HullOf(const Volume& volume, const std::vector<float>& levels, Vec2 pad)
 }
 
 }  // namespace
+
+bool InMiddleStandIn(const std::vector<Piece>& pieces, const Piece& piece) {
+    if (piece.lamp) return false;
+    for (const Piece* each = &piece; each;) {
+        if (each->name.starts_with("LeftWheel") || each->name.starts_with("RightWheel")) return false;
+        const auto parent = std::ranges::find(pieces, each->parent, &Piece::name);
+        each = parent == pieces.end() ? nullptr : &*parent;
+    }
+    return true;
+}
 
 MeshBuilder& Assembly::Add(Piece piece) { return drafts.emplace_back(std::move(piece), MeshBuilder{}).second; }
 

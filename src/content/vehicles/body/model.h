@@ -64,6 +64,9 @@ struct BodyModel {
     std::vector<MeshPtr> hulls;
 };
 
+/// Whether the middle stand-in draws the piece: all but the lamps and what turns with a wheel (hub, tyre, rim).
+bool InMiddleStandIn(const std::vector<Piece>& pieces, const Piece& piece);
+
 /// Readies a mesh drawn in the body's space for an object that rests at `pose`: gives it the texture coordinates of
 /// the car's skin, and moves it into the object's space.
 MeshPtr Mounted(const BodyShape& shape, const Mesh& mesh, Pose pose);
