@@ -116,7 +116,8 @@ void Renderer::Passes::DrawCamera(const Camera& camera) {
     surfaces.DrawBlended();
     watch.Charge(times.blended);
     flats.DrawPanels(view);
-    flats.DrawEffects(view);
+    const bool wholeWorld = !camera.target && camera.viewport.corner == Vec2{0} && camera.viewport.size == Vec2{1};
+    flats.DrawEffects(view, target, device.abilities.software && wholeWorld && !target.samples);
     if (camera.target) target.Resolve();
     watch.Charge(times.effects);
 }

@@ -355,4 +355,25 @@ TEST_F(Picture, PanelsAndParticlesAreHiddenByWhatIsInFront) {
     EXPECT_TRUE(Shows(Seen({1, -1, 10}), kRed));
 }
 
+TEST_F(Picture, ThickSmokeIsDrawnSmallerAndLooksAsIfDrawnInFull) {
+    constexpr float kAlpha = 0.05f;
+    const Vec3 inSmoke{-3, 0, 40}, onCard{2, 0, 20};
+    Add(Card({4, 0, 20}, 3.5f), Flat(kBlue));
+    const auto smoke = root->Add<ParticleSystem>();
+    const auto thicken = [&](int layers) {
+        for (int i = 0; i < layers; ++i)
+            smoke->Emit({.position = inSmoke, .size = 20, .lifetime = 1e4f, .color = kWhite.WithAlpha(kAlpha)});
+    };
+    const auto layered = [](int layers) { return 1 - std::pow(1 - kAlpha, float(layers)); };
+
+    thicken(20);  // a few views' worth, drawn in full
+    const Color thin = Seen(inSmoke);
+    const int fullCalls = renderer.Counts().drawCalls;
+    thicken(40);
+    const Color thick = Seen(inSmoke);
+    EXPECT_EQ(renderer.Counts().drawCalls, fullCalls + 1);  // laid over the picture at once
+    EXPECT_TRUE(Shows(thick, thin * (layered(60) / layered(20))));
+    EXPECT_TRUE(Shows(Seen(onCard), kBlue));
+}
+
 }  // namespace

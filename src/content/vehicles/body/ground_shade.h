@@ -10,6 +10,7 @@ public:
     platform::Vec2 footprint;  ///< width and length, metres
 
     void Shape(const platform::Pose& eye, std::vector<platform::EffectVertex>& triangles) const override;
+    bool LiesOnGround() const override { return true; }
 };
 
 }  // namespace content

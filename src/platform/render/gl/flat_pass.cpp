@@ -26,6 +26,28 @@ std::array<std::uint8_t, 4> Premultiplied(Color color, bool cover = true) {
             ChannelByte(cover * alpha)};
 }
 
+/// Covering effects are drawn at half the size once they would cover the view this many times over: blending them
+/// is then most of a software rasteriser's work on a frame's pixels, and a soft puff looks the same.
+constexpr float kHalvingFrom = 4, kHalvingUntil = 3;
+
+/// Of the view that the triangles cover, counting each layer; those that reach behind the eye count as one view.
+float ShareOfView(const std::vector<EffectVertex>& triangles, const Mat4& worldToClip) {
+    float share = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        std::array<Vec4, 3> corners;
+        for (int k = 0; k < 3; ++k) corners[k] = worldToClip * Vec4{triangles[i + k].position, 1};
+        if (std::ranges::any_of(corners, [](const Vec4& corner) { return corner.w <= 0; })) {
+            share += 1;
+            continue;
+        }
+        const Vec2 a = Vec2{corners[0]} / corners[0].w, b = Vec2{corners[1]} / corners[1].w,
+                   c = Vec2{corners[2]} / corners[2].w;
+        const Vec2 ab = b - a, ac = c - a;
+        share += std::min(std::abs(ab.x * ac.y - ab.y * ac.x) / 8, 1.f);  // the view is 2 by 2
+    }
+    return share;
+}
+
 /// How white smoke looks in the scene's light.
 Color Daylight(const ViewBlock& block) {
     const Vec3 shown = glm::sqrt(glm::min(Vec3{block.ambientSky + block.sunLight * 0.45f}, 1.f));
@@ -83,27 +105,59 @@ void FlatPass::DrawPanels(const View& view) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void FlatPass::DrawEffects(const View& view) {
-    const Blending blending;
+void FlatPass::DrawEffects(const View& view, const Target& target, bool mayHalve) {
+    batches.clear();
+    float covered = 0;
     for (const bool onGround : {true, false})
         for (const Effect* effect : The<Stage>().effects)
             if (effect->LiesOnGround() == onGround && view.camera.layers.Contains(effect->Owner().GetLayer()))
-                DrawEffect(*effect, view);
+                covered += Shape(*effect, view);
+    if (batches.empty()) return;
+    Upload();
+
+    const Blending blending;
+    const auto draw = [&](const Batch& batch) {
+        DrawRange(batch.first, batch.count, batch.effect->texture ? batch.effect->texture : spot,
+                  view.block.worldToClip);
+    };
+    if (mayHalve) halving = covered >= (halving ? kHalvingUntil : kHalvingFrom);
+    if (!mayHalve || !halving) {
+        std::ranges::for_each(batches, draw);
+        return;
+    }
+    for (const Batch& batch : batches)
+        if (batch.effect->LiesOnGround()) draw(batch);
+    const glm::ivec2 size = (target.size + 1) / 2;
+    if (!halved || halved->size != size) halved.emplace(size);
+    target.CopyDepthTo(*halved);
+    halved->Bind();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const Batch& batch : batches)
+        if (Covers(*batch.effect)) draw(batch);
+    target.Bind();
+    glDisable(GL_DEPTH_TEST);
+    device.programs.Use("laid_over", 0);
+    BindTexture(kMainUnit, halved->picture);
+    device.CoverViewport();
+    glEnable(GL_DEPTH_TEST);
+    for (const Batch& batch : batches)
+        if (batch.effect->glowing && !batch.effect->LiesOnGround()) draw(batch);
 }
 
-void FlatPass::DrawEffect(const Effect& effect, const View& view) {
+float FlatPass::Shape(const Effect& effect, const View& view) {
     shaped.clear();
     effect.Shape(view.eye, shaped);
     Bounds bounds;
     for (const EffectVertex& vertex : shaped) bounds.Encapsulate(vertex.position);
-    if (!view.frustum.Touches(bounds)) return;
+    if (shaped.empty() || !view.frustum.Touches(bounds)) return 0;
 
     const float clear = 1 - Clamp01(view.DepthOf(bounds) * view.block.fog.x + view.block.fog.y);
     const Color tint = (effect.glowing ? kWhite : Daylight(view.block)).WithAlpha(clear);
+    batches.push_back({int(vertices.size()), int(shaped.size()), &effect});
     for (const EffectVertex& vertex : shaped)
         vertices.push_back({vertex.position, vertex.uv, Premultiplied(vertex.color * tint, !effect.glowing)});
-    Upload();
-    DrawRange(0, shaped.size(), effect.texture ? effect.texture : spot, view.block.worldToClip);
+    return Covers(effect) ? ShareOfView(shaped, view.block.worldToClip) : 0;
 }
 
 void FlatPass::PaintOverlay() {

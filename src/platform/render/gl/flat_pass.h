@@ -2,6 +2,7 @@
 
 #include "platform/render/effect.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/gl/target.h"
 #include "platform/render/gl/view.h"
 #include "platform/render/overlay.h"
 
@@ -13,7 +14,9 @@ public:
     explicit FlatPass(Device& device);
 
     void DrawPanels(const View& view);
-    void DrawEffects(const View& view);
+    /// Into `target`, which is bound. With `mayHalve`, thick smoke and dust may be drawn at half the size and laid
+    /// over it: the target must then be the camera's whole viewport, and not multisampled.
+    void DrawEffects(const View& view, const Target& target, bool mayHalve);
     /// Asks for the overlay's shapes. It draws nothing, so it can fill the wait for the world's picture.
     void PaintOverlay();
     /// Onto the context's own framebuffer, which is bound.
@@ -26,7 +29,17 @@ private:
         std::array<std::uint8_t, 4> color;  ///< premultiplied
     };
 
-    void DrawEffect(const Effect& effect, const View& view);
+    /// One effect's triangles among the `vertices`.
+    struct Batch {
+        int first = 0, count = 0;
+        const Effect* effect = nullptr;
+    };
+
+    /// Adds the effect's batch, if it is in view, and gives the share of the view that it covers.
+    float Shape(const Effect& effect, const View& view);
+    /// Smoke, dust and the like: neither glowing nor lying on the ground.
+    static bool Covers(const Effect& effect) { return !effect.glowing && !effect.LiesOnGround(); }
+    void DrawHalved(const Target& target);
     /// Clip rectangles apply when the height of the screen is given.
     void DrawQuads(const QuadList& quads, const Mat4& toClip, int screenHeight = 0);
     void Upload();
@@ -38,6 +51,9 @@ private:
     TexturePtr spot;
     std::vector<Vertex> vertices;
     std::vector<EffectVertex> shaped;
+    std::vector<Batch> batches;
+    std::optional<Target> halved;  ///< for covering effects, at half the size of the world's picture
+    bool halving = false;
     QuadList overlay;
 };
 

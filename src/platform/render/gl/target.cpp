@@ -41,4 +41,10 @@ void Target::Resolve() const {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Target::CopyDepthTo(const Target& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.drawn);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, other.size.x, other.size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 }  // namespace platform

@@ -17,6 +17,8 @@ public:
     void Bind() const;
     /// Brings what was drawn into `picture`.
     void Resolve() const;
+    /// Scales the depth into a target of any size, taking the nearest; neither may be multisampled.
+    void CopyDepthTo(const Target& other) const;
 
     const glm::ivec2 size;
     const int samples;
