@@ -161,9 +161,12 @@ public:
     Ref<VehicleSelect> showroom;
 
 private:
+    /// As in the game, the last frame's pixels are waited for only when the next one is to be drawn.
     void DrawFrame() {
-        engine.RunFrame(1.f / kFramesASecond, [this] { renderer.Draw(); });
-        renderer.Finish();
+        engine.RunFrame(1.f / kFramesASecond, [this] {
+            renderer.Finish();
+            renderer.Draw();
+        });
     }
 
     Window window{Window::Kind::Offscreen, {1280, 720}};

@@ -51,8 +51,11 @@ private:
         const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
         The<Screen>().width = window.Size().x;
         The<Screen>().height = window.Size().y;
-        engine.RunFrame(elapsed.count(), [this] { renderer.Draw(); });
-        window.Present();
+        // The last frame is shown only now, so that its pixels could be finished while the game moved on.
+        engine.RunFrame(elapsed.count(), [this] {
+            if (std::exchange(drawn, true)) window.Present();
+            renderer.Draw();
+        });
         devices.FollowRequests();
     }
 
@@ -89,6 +92,7 @@ private:
     Engine engine{OptionsForThisMachine()};
     Timer::time_point lastFrame = Timer::now();
     bool paused = false;
+    bool drawn = false;  ///< a frame waits to be shown
 };
 
 }  // namespace

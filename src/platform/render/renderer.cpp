@@ -137,6 +137,7 @@ void Renderer::Passes::Present() {
     BindTexture(kMainUnit, world->picture);
     device.CoverViewport();
     flats.DrawOverlay(screen);
+    device.Dispatch();
     watch.Charge(times.present);
 }
 

@@ -55,7 +55,8 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws every live camera and then the overlay, at the `Screen`'s size, into the context's own framebuffer.
+    /// Draws every live camera and then the overlay, at the `Screen`'s size, into the context's own framebuffer. It
+    /// hands the last of the work to the device and returns without waiting for it.
     void Draw();
     /// Waits until the device has finished the frame.
     void Finish();
