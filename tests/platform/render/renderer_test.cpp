@@ -357,8 +357,11 @@ TEST_F(Picture, PanelsAndParticlesAreHiddenByWhatIsInFront) {
 
 TEST_F(Picture, ThickSmokeIsDrawnSmallerAndLooksAsIfDrawnInFull) {
     constexpr float kAlpha = 0.05f;
-    const Vec3 inSmoke{-3, 0, 40}, onCard{2, 0, 20};
+    const Vec3 inSmoke{-3, 0, 40}, onCard{2, 0, 20}, spark{-3, 12, 40};
     Add(Card({4, 0, 20}, 3.5f), Flat(kBlue));
+    const auto sparks = root->AddChild("Sparks")->Add<ParticleSystem>();
+    sparks->glowing = true;
+    sparks->Emit({.position = spark, .size = 2, .lifetime = 1e4f, .color = kRed});
     const auto smoke = root->Add<ParticleSystem>();
     const auto thicken = [&](int layers) {
         for (int i = 0; i < layers; ++i)
@@ -374,6 +377,7 @@ TEST_F(Picture, ThickSmokeIsDrawnSmallerAndLooksAsIfDrawnInFull) {
     EXPECT_EQ(renderer.Counts().drawCalls, fullCalls + 1);  // laid over the picture at once
     EXPECT_TRUE(Shows(thick, thin * (layered(60) / layered(20))));
     EXPECT_TRUE(Shows(Seen(onCard), kBlue));
+    EXPECT_GT(Seen(spark).r, 0.8f);  // glowing effects are drawn after the smoke is laid over
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ void FlatPass::DrawEffects(const View& view, const Target& target, bool mayHalve
     BindTexture(kMainUnit, halved->picture);
     device.CoverViewport();
     glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(layout);
     for (const Batch& batch : batches)
         if (batch.effect->glowing && !batch.effect->LiesOnGround()) draw(batch);
 }
