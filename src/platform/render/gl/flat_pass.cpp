@@ -116,17 +116,14 @@ void FlatPass::DrawEffects(const View& view, const Target& target, bool mayHalve
     Upload();
 
     const Blending blending;
-    const auto draw = [&](const Batch& batch) {
-        DrawRange(batch.first, batch.count, batch.effect->texture ? batch.effect->texture : spot,
-                  view.block.worldToClip);
-    };
     if (mayHalve) halving = covered >= (halving ? kHalvingUntil : kHalvingFrom);
-    if (!mayHalve || !halving) {
-        std::ranges::for_each(batches, draw);
-        return;
-    }
+    if (mayHalve && halving) return DrawHalved(view, target);
+    for (const Batch& batch : batches) Draw(batch, view);
+}
+
+void FlatPass::DrawHalved(const View& view, const Target& target) {
     for (const Batch& batch : batches)
-        if (batch.effect->LiesOnGround()) draw(batch);
+        if (batch.effect->LiesOnGround()) Draw(batch, view);
     const glm::ivec2 size = (target.size + 1) / 2;
     if (!halved || halved->size != size) halved.emplace(size);
     target.CopyDepthTo(*halved);
@@ -134,7 +131,8 @@ void FlatPass::DrawEffects(const View& view, const Target& target, bool mayHalve
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     for (const Batch& batch : batches)
-        if (Covers(*batch.effect)) draw(batch);
+        if (Covers(*batch.effect)) Draw(batch, view);
+
     target.Bind();
     glDisable(GL_DEPTH_TEST);
     device.programs.Use("laid_over", 0);
@@ -143,7 +141,11 @@ void FlatPass::DrawEffects(const View& view, const Target& target, bool mayHalve
     glEnable(GL_DEPTH_TEST);
     glBindVertexArray(layout);
     for (const Batch& batch : batches)
-        if (batch.effect->glowing && !batch.effect->LiesOnGround()) draw(batch);
+        if (batch.effect->glowing && !batch.effect->LiesOnGround()) Draw(batch, view);
+}
+
+void FlatPass::Draw(const Batch& batch, const View& view) {
+    DrawRange(batch.first, batch.count, batch.effect->texture ? batch.effect->texture : spot, view.block.worldToClip);
 }
 
 float FlatPass::Shape(const Effect& effect, const View& view) {

@@ -39,7 +39,9 @@ private:
     float Shape(const Effect& effect, const View& view);
     /// Smoke, dust and the like: neither glowing nor lying on the ground.
     static bool Covers(const Effect& effect) { return !effect.glowing && !effect.LiesOnGround(); }
-    void DrawHalved(const Target& target);
+    /// The covering effects into `halved`, which is then laid over the target, and the glowing ones after them.
+    void DrawHalved(const View& view, const Target& target);
+    void Draw(const Batch& batch, const View& view);
     /// Clip rectangles apply when the height of the screen is given.
     void DrawQuads(const QuadList& quads, const Mat4& toClip, int screenHeight = 0);
     void Upload();
