@@ -12,9 +12,12 @@
 namespace platform {
 namespace {
 
-bool CoversScreen(const Camera* camera) {
-    return !camera->target && camera->backdrop != Backdrop::Keep && camera->viewport.size == Vec2{1};
+/// It draws into the whole of the world's picture.
+bool FillsWorld(const Camera& camera) {
+    return !camera.target && camera.viewport.corner == Vec2{0} && camera.viewport.size == Vec2{1};
 }
+
+bool CoversScreen(const Camera* camera) { return FillsWorld(*camera) && camera->backdrop != Backdrop::Keep; }
 
 std::vector<Camera*> CamerasInOrder() {
     std::vector<Camera*> cameras = The<Stage>().cameras;
@@ -116,8 +119,7 @@ void Renderer::Passes::DrawCamera(const Camera& camera) {
     surfaces.DrawBlended();
     watch.Charge(times.blended);
     flats.DrawPanels(view);
-    const bool wholeWorld = !camera.target && camera.viewport.corner == Vec2{0} && camera.viewport.size == Vec2{1};
-    flats.DrawEffects(view, target, device.abilities.software && wholeWorld && !target.samples);
+    flats.DrawEffects(view, target, device.abilities.software && FillsWorld(camera) && !target.samples);
     if (camera.target) target.Resolve();
     watch.Charge(times.effects);
 }
