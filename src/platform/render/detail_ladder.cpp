@@ -19,8 +19,10 @@ DetailLadder::DetailLadder(const Mesh& mesh, bool simplify) {
         submesh.outline = submesh.plain = submesh.seen;
         if (!simplify) continue;
         Descend(mesh, triangles, SimplifiedTriangles, 1, submesh.seen);
-        if (!mesh.uvs.empty()) Descend(mesh, triangles, SimplifiedPlainTriangles, 1, submesh.plain, &submesh.seen);
-        if (mesh.uvs.empty()) submesh.plain = submesh.seen;
+        if (mesh.uvs.empty())
+            submesh.plain = submesh.seen;
+        else
+            Descend(mesh, triangles, SimplifiedPlainTriangles, 1, submesh.plain, &submesh.seen);
         Descend(mesh, triangles, SimplifiedOutline, kFirstOutlineLevel, submesh.outline);
     }
     indices.shrink_to_fit();  // they wait here until the mesh is first seen

@@ -90,21 +90,6 @@ void KeepUsed(std::vector<T>& values, const Indices& remap, std::size_t used) {
     values.resize(used);
 }
 
-void DropUnusedVertices(Mesh& mesh) {
-    Indices remap(mesh.vertices.size(), ~0u);
-    std::uint32_t used = 0;
-    for (Indices& submesh : mesh.submeshes) {
-        for (std::uint32_t& index : submesh) {
-            if (remap[index] == ~0u) remap[index] = used++;
-            index = remap[index];
-        }
-    }
-    KeepUsed(mesh.vertices, remap, used);
-    KeepUsed(mesh.normals, remap, used);
-    KeepUsed(mesh.uvs, remap, used);
-    KeepUsed(mesh.colors, remap, used);
-}
-
 }  // namespace
 
 Indices SimplifiedTriangles(const Mesh& mesh, const Indices& triangles, float error) {
@@ -126,6 +111,22 @@ Indices SimplifiedOutline(const Mesh& mesh, const Indices& triangles, float erro
     Welded welded(mesh, triangles, Welded::Seams::None);
     welded.Simplify(error);
     return welded.Shared();
+}
+
+Indices DropUnusedVertices(Mesh& mesh) {
+    Indices remap(mesh.vertices.size(), ~0u);
+    std::uint32_t used = 0;
+    for (Indices& submesh : mesh.submeshes) {
+        for (std::uint32_t& index : submesh) {
+            if (remap[index] == ~0u) remap[index] = used++;
+            index = remap[index];
+        }
+    }
+    KeepUsed(mesh.vertices, remap, used);
+    KeepUsed(mesh.normals, remap, used);
+    KeepUsed(mesh.uvs, remap, used);
+    KeepUsed(mesh.colors, remap, used);
+    return remap;
 }
 
 Mesh Simplified(const Mesh& mesh, float error) {

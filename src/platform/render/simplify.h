@@ -17,4 +17,8 @@ Indices SimplifiedPlainTriangles(const Mesh& mesh, const Indices& triangles, flo
 /// The same where only the outline matters, as in a shadow.
 Indices SimplifiedOutline(const Mesh& mesh, const Indices& triangles, float error);
 
+/// Keeps only the vertices that a triangle uses, in the order of first use, and gives each old vertex's new index, or
+/// ~0u for one that went.
+Indices DropUnusedVertices(Mesh& mesh);
+
 }  // namespace platform

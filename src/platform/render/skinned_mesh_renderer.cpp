@@ -28,24 +28,12 @@ Skin::Skin(MeshPtr mesh, std::vector<BoneWeights> weights)
     : mesh(std::move(mesh)), weights(std::move(weights)), reaches(ReachesOf(*this->mesh, this->weights)) {}
 
 SkinPtr Skin::WithDistant(const SkinPtr& skin, float from, float error) {
-    const Mesh& whole = *skin->mesh;
-    Mesh coarse;
-    std::vector<BoneWeights> weights;
-    std::vector<std::uint32_t> kept(whole.vertices.size(), ~0u);
-    for (const Indices& submesh : whole.submeshes) {
-        Indices& triangles = coarse.submeshes.emplace_back(SimplifiedPlainTriangles(whole, submesh, error));
-        for (std::uint32_t& index : triangles) {
-            if (kept[index] == ~0u) {
-                kept[index] = coarse.vertices.size();
-                coarse.vertices.push_back(whole.vertices[index]);
-                coarse.normals.push_back(whole.normals[index]);
-                if (index < whole.uvs.size()) coarse.uvs.push_back(whole.uvs[index]);
-                if (index < whole.colors.size()) coarse.colors.push_back(whole.colors[index]);
-                weights.push_back(skin->weights[index]);
-            }
-            index = kept[index];
-        }
-    }
+    Mesh coarse = *skin->mesh;
+    for (Indices& submesh : coarse.submeshes) submesh = SimplifiedPlainTriangles(*skin->mesh, submesh, error);
+    const Indices remap = DropUnusedVertices(coarse);
+    std::vector<BoneWeights> weights(coarse.vertices.size());
+    for (std::size_t vertex = 0; vertex < remap.size(); ++vertex)
+        if (remap[vertex] != ~0u) weights[remap[vertex]] = skin->weights[vertex];
     coarse.Commit();
     auto twin = std::make_shared<Skin>(*skin);
     twin->distant = std::make_shared<Skin>(std::make_shared<Mesh>(std::move(coarse)), std::move(weights));
