@@ -90,6 +90,7 @@ void Scenery::FinishProp(const DataNode& prop, std::vector<Mat4> places) {
 
 void Scenery::Build(Object& root) const {
     for (const Piece& piece : pieces) {
+        piece.mesh->drawnOnly = true;
         const Ref<MeshRenderer> renderer = AddMesh(*root.AddChild("Scenery"), piece.mesh, piece.material);
         renderer->castShadows = piece.castsShadow && piece.role != Role::Ground;
         // Small props would lose their thin poles, and are dropped early instead.

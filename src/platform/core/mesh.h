@@ -27,6 +27,8 @@ struct Mesh {
     std::vector<std::vector<std::uint32_t>> submeshes;  ///< three indices a triangle; one list per material
     Bounds bounds;
     std::uint32_t revision = 0;  ///< tells whoever holds a copy that it is stale
+    /// Nothing but the graphics device reads the lists: once it holds its copy, they are let go and `bounds` stays.
+    bool drawnOnly = false;
 
     /// Call after filling or editing the lists: refits `bounds` and has the mesh uploaded again.
     void Commit();

@@ -130,6 +130,29 @@ TEST_F(Picture, AReadableTextureKeepsItsPixelsOnceDrawn) {
     EXPECT_TRUE(Shows(skin->Pixels().At(6, 4), kRed));
 }
 
+TEST_F(Picture, AMeshThatOnlyTheDeviceReadsLetsGoOfItsListsAndStillShows) {
+    const MeshPtr textured = Card({-1.5f, 0, 5});
+    const MeshPtr large = MeshBuilder()
+                              .Grid(300, 300,
+                                    [](float u, float v) {
+                                        return Vec3{0.5f + 2 * v, 2 * u - 1, 5};
+                                    })
+                              .Finish();
+    ASSERT_GT(large->vertices.size(), 1u << 16) << "its indices need four bytes";
+    for (const MeshPtr& mesh : {textured, large}) mesh->drawnOnly = true;
+    Bitmap halves(2, 1, kBlue);
+    halves.Set(0, 0, kRed);
+    Add(textured, MakeMaterial({.texture = MakeTexture(halves), .unlit = true}));
+    Add(large, Flat(kGreen));
+    const Bounds bounds = large->bounds;
+    Draw();
+    for (const MeshPtr& mesh : {textured, large}) EXPECT_TRUE(mesh->vertices.empty() && mesh->submeshes.empty());
+    EXPECT_EQ(large->bounds.max, bounds.max);
+    EXPECT_TRUE(Shows(Seen({-2, 0, 5}), kRed));
+    EXPECT_TRUE(Shows(Seen({-1, 0, 5}), kBlue));
+    EXPECT_TRUE(Shows(Seen({2.4f, 0.9f, 5}), kGreen));
+}
+
 TEST_F(Picture, ShadowsFallInEveryCascadeAndEndAtTheShadowDistance) {
     AddEnvironment(*root, "noon")->Owner().SetRotation(Euler(45, 90, 0));
     camera->Owner().SetPose({{0, 3, 0}, Euler(20, 0, 0)});

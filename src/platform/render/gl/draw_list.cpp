@@ -105,8 +105,8 @@ void DrawList::Submit(const Draw& draw) {
                        draw.firstPlace * sizeof places[0] + column * sizeof(Vec3));
     SetCapability(GL_CULL_FACE, !draw.material->twoSided);
     glFrontFace(draw.mirrored ? GL_CW : GL_CCW);
-    glDrawElementsInstanced(GL_TRIANGLES, draw.range.count, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(draw.range.first * sizeof(std::uint32_t)), draw.placeCount);
+    glDrawElementsInstanced(GL_TRIANGLES, draw.range.count, draw.mesh->IndexType(),
+                            reinterpret_cast<const void*>(draw.range.first * draw.mesh->indexSize), draw.placeCount);
     device.Count(draw.range.count / 3 * draw.placeCount);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/render/gl/mesh_store.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/core/parallel.h"
@@ -9,12 +12,58 @@
 namespace platform {
 namespace {
 
+/// A vertex as the device takes it, with its normal in ten bits an axis. Texture coordinates come only with a mesh that
+/// has them; the rest read (0, 0).
 struct Vertex {
     Vec3 position;
-    Vec3 normal;
-    Vec2 uv;
+    std::uint32_t normal;
     VertexColor color;
 };
+struct TexturedVertex {
+    Vec3 position;
+    std::uint32_t normal;
+    VertexColor color;
+    Vec2 uv;
+};
+
+std::uint32_t PackedNormal(Vec3 normal) {
+    const auto axis = [](float value) {
+        return std::uint32_t(std::lround(std::clamp(value, -1.f, 1.f) * 511)) & 0x3FF;
+    };
+    return axis(normal.x) | axis(normal.y) << 10 | axis(normal.z) << 20;
+}
+
+bool HasUvs(const Mesh& mesh) {
+    return mesh.uvs.size() == mesh.vertices.size() &&
+           std::ranges::any_of(mesh.uvs, [](Vec2 uv) { return uv != Vec2{}; });
+}
+
+template <class Packed>
+std::vector<Packed> Interleaved(const Mesh& mesh) {
+    std::vector<Packed> vertices(mesh.vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        Packed& vertex = vertices[i];
+        vertex.position = mesh.vertices[i];
+        vertex.normal = PackedNormal(i < mesh.normals.size() ? mesh.normals[i] : kUp);
+        vertex.color = i < mesh.colors.size() ? mesh.colors[i] : VertexColor{};
+        if constexpr (std::is_same_v<Packed, TexturedVertex>) vertex.uv = mesh.uvs[i];
+    }
+    return vertices;
+}
+
+template <class Packed>
+void PointVertices(GLuint buffer, const Mesh& mesh, GLenum usage) {
+    Fill(GL_ARRAY_BUFFER, buffer, Interleaved<Packed>(mesh), usage);
+    PointAttribute(kPositionAttribute, 3, GL_FLOAT, sizeof(Packed), offsetof(Packed, position));
+    PointAttribute(kNormalAttribute, 4, GL_INT_2_10_10_10_REV, sizeof(Packed), offsetof(Packed, normal));
+    PointAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Packed), offsetof(Packed, color));
+    if constexpr (std::is_same_v<Packed, TexturedVertex>)
+        PointAttribute(kUvAttribute, 2, GL_FLOAT, sizeof(Packed), offsetof(Packed, uv));
+    else
+        glDisableVertexAttribArray(kUvAttribute);
+}
+
+void LetGo(Mesh& mesh) { mesh = Mesh{.bounds = mesh.bounds, .revision = mesh.revision, .drawnOnly = true}; }
 
 std::size_t TopologyOf(const Mesh& mesh) {
     std::size_t hash = mesh.vertices.size();
@@ -31,27 +80,26 @@ void RefreshLadder(const MeshRenderer& renderer, DeviceMesh& copy) {
         copy.ladder = DetailLadder(*renderer.mesh, renderer.simplify);
 }
 
-std::vector<Vertex> Interleaved(const Mesh& mesh) {
-    std::vector<Vertex> vertices(mesh.vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {mesh.vertices[i], i < mesh.normals.size() ? mesh.normals[i] : kUp,
-                       i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{},
-                       i < mesh.colors.size() ? mesh.colors[i] : VertexColor{}};
-    }
-    return vertices;
-}
-
-void Upload(const Mesh& mesh, DeviceMesh& copy) {
+/// The device's copy is brought up to date; a mesh that only it reads then leaves main memory.
+void Upload(Mesh& mesh, DeviceMesh& copy) {
     glBindVertexArray(copy.layout);
-    Fill(GL_ARRAY_BUFFER, copy.vertices, Interleaved(mesh), copy.revision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
-    PointAttribute(kPositionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    PointAttribute(kNormalAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    PointAttribute(kUvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-    PointAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    const GLenum usage = copy.revision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    if (HasUvs(mesh))
+        PointVertices<TexturedVertex>(copy.vertices, mesh, usage);
+    else
+        PointVertices<Vertex>(copy.vertices, mesh, usage);
     for (GLuint column = 0; column < 4; ++column) glVertexAttribDivisor(kModelAttribute + column, 1);
-    if (!copy.ladder.indices.empty())
-        Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, std::exchange(copy.ladder.indices, {}), GL_STATIC_DRAW);
+    if (!copy.ladder.indices.empty()) {
+        const Indices indices = std::exchange(copy.ladder.indices, {});
+        copy.indexSize = mesh.vertices.size() <= 1 << 16 ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+        if (copy.indexSize == sizeof(std::uint16_t))
+            Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, std::vector<std::uint16_t>(indices.begin(), indices.end()),
+                 GL_STATIC_DRAW);
+        else
+            Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
+    }
     copy.revision = mesh.revision;
+    if (mesh.drawnOnly) LetGo(mesh);
 }
 
 }  // namespace
@@ -68,6 +116,8 @@ void MeshStore::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
         fresh.emplace_back(renderer, &entry->second);
     }
     if (!fresh.empty()) ParallelFor(fresh.size(), [&](int i) { RefreshLadder(*fresh[i].first, *fresh[i].second); });
+    for (const auto& [renderer, copy] : fresh)
+        if (renderer->mesh->drawnOnly) Upload(*renderer->mesh, *copy);
 }
 
 const DeviceMesh& MeshStore::CopyFor(MeshRenderer& renderer) {

@@ -16,6 +16,9 @@ struct DeviceMesh {
     GlBuffer vertices;
     GlBuffer indices;
     DetailLadder ladder;
+    std::size_t indexSize = sizeof(std::uint32_t);  ///< two bytes for a mesh of up to 65,536 vertices
+
+    GLenum IndexType() const { return indexSize == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT; }
 
     std::weak_ptr<Mesh> source;
     std::optional<std::uint32_t> revision;  ///< that the vertices are of
@@ -26,7 +29,7 @@ struct DeviceMesh {
 class MeshStore {
 public:
     /// Frees the copies of meshes that are gone, and simplifies all new ones at once, across the cores, so that
-    /// none holds up a later frame by coming into view.
+    /// none holds up a later frame by coming into view. New meshes that only the device reads go to it at once.
     void BeginFrame(const std::vector<MeshRenderer*>& renderers);
     /// Up to date with the renderer's mesh.
     const DeviceMesh& CopyFor(MeshRenderer& renderer);
