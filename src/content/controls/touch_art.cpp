@@ -36,16 +36,24 @@ struct WheelPicture : Service {
     Sprite sprite = Sprite::Of(PaintWheel());
 };
 
-void DressPedal(View<> pedal, Vec2 size, float fromRight, Color stripe) {
+constexpr Vec2 kAcceleratorSize{108, 200}, kBrakeSize{140, 134};
+
+/// One picture of each pedal for every set of controls that shows them.
+struct PedalPictures : Service {
+    Sprite accelerator = Sprite::Of(PaintPedal(kAcceleratorSize, kGood));
+    Sprite brake = Sprite::Of(PaintPedal(kBrakeSize, kDanger));
+};
+
+void DressPedal(View<> pedal, Vec2 size, float fromRight, const Sprite& picture) {
     pedal.Size(size.x, size.y).At(kBottomRight, {-fromRight, kMargin});
-    pedal.Owner().Add<Image>()->sprite = Sprite::Of(PaintPedal(size, stripe));
+    pedal.Owner().Add<Image>()->sprite = picture;
     pedal.Owner().tag = kPedalTag;
 }
 
 }  // namespace
 
-void DressAccelerator(View<> pedal) { DressPedal(pedal, {108, 200}, kMargin, kGood); }
-void DressBrake(View<> pedal) { DressPedal(pedal, {140, 134}, 156, kDanger); }
+void DressAccelerator(View<> pedal) { DressPedal(pedal, kAcceleratorSize, kMargin, The<PedalPictures>().accelerator); }
+void DressBrake(View<> pedal) { DressPedal(pedal, kBrakeSize, 156, The<PedalPictures>().brake); }
 void DressHandBrake(View<> button) {
     DressTouchButton(button.At(kBottomRight, {-184, 180}), "local_parking", 84, kDanger);
     button.Owner().tag = kPedalTag;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+
+#include <dlfcn.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -20,25 +23,92 @@ constexpr int kPacketsPerCall = 24;
 constexpr std::size_t kMostPicturesAhead = 60;
 constexpr std::int64_t kMostPixels = 4096 * 4096;
 
+// The functions that are called, each with the library that has it.
+// clang-format off
+#define VIDEO_FUNCTIONS(EACH) \
+    EACH(avutil, av_log_set_level) \
+    EACH(avutil, av_dict_set) \
+    EACH(avutil, av_dict_free) \
+    EACH(avutil, av_frame_alloc) \
+    EACH(avutil, av_frame_free) \
+    EACH(avutil, av_channel_layout_default) \
+    EACH(avcodec, avcodec_alloc_context3) \
+    EACH(avcodec, avcodec_free_context) \
+    EACH(avcodec, avcodec_parameters_to_context) \
+    EACH(avcodec, avcodec_open2) \
+    EACH(avcodec, av_packet_alloc) \
+    EACH(avcodec, av_packet_free) \
+    EACH(avcodec, avcodec_send_packet) \
+    EACH(avcodec, avcodec_receive_frame) \
+    EACH(avformat, avformat_open_input) \
+    EACH(avformat, avformat_close_input) \
+    EACH(avformat, avformat_find_stream_info) \
+    EACH(avformat, av_find_best_stream) \
+    EACH(avformat, av_read_frame) \
+    EACH(swscale, sws_getCachedContext) \
+    EACH(swscale, sws_scale) \
+    EACH(swscale, sws_freeContext) \
+    EACH(swresample, swr_alloc) \
+    EACH(swresample, swr_convert_frame) \
+    EACH(swresample, swr_free)
+// clang-format on
+
+/// The video libraries, opened when the first video plays. Few games show one, and the libraries with all that they
+/// pull in would otherwise hold about 11 MB of memory from the start.
+class Codecs {
+public:
+    Codecs() {
+        const std::pair<void*&, std::string> libraries[] = {
+            {avutil, "libavutil.so." + std::to_string(LIBAVUTIL_VERSION_MAJOR)},
+            {avcodec, "libavcodec.so." + std::to_string(LIBAVCODEC_VERSION_MAJOR)},
+            {avformat, "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR)},
+            {swscale, "libswscale.so." + std::to_string(LIBSWSCALE_VERSION_MAJOR)},
+            {swresample, "libswresample.so." + std::to_string(LIBSWRESAMPLE_VERSION_MAJOR)}};
+        for (const auto& [handle, name] : libraries)
+            if (!(handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL))) return;
+#define FIND(library, function) function = reinterpret_cast<decltype(function)>(dlsym(library, #function));
+        VIDEO_FUNCTIONS(FIND)
+#undef FIND
+#define FOUND(library, function) &&function
+        complete = true VIDEO_FUNCTIONS(FOUND);
+#undef FOUND
+    }
+
+#define DECLARE(library, function) decltype(&::function) function = nullptr;
+    VIDEO_FUNCTIONS(DECLARE)
+#undef DECLARE
+    bool complete = false;
+
+private:
+    void *avutil = nullptr, *avcodec = nullptr, *avformat = nullptr, *swscale = nullptr, *swresample = nullptr;
+};
+
+/// Throws std::runtime_error when the libraries cannot be opened.
+const Codecs& Av() {
+    static const Codecs codecs;
+    if (!codecs.complete) throw std::runtime_error("this machine lacks the libraries that play video");
+    return codecs;
+}
+
 }  // namespace
 
-void VideoDecoder::Free::operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-void VideoDecoder::Free::operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-void VideoDecoder::Free::operator()(AVFrame* frame) const { av_frame_free(&frame); }
-void VideoDecoder::Free::operator()(AVPacket* packet) const { av_packet_free(&packet); }
-void VideoDecoder::Free::operator()(SwrContext* context) const { swr_free(&context); }
-void VideoDecoder::Free::operator()(SwsContext* context) const { sws_freeContext(context); }
+void VideoDecoder::Free::operator()(AVFormatContext* context) const { Av().avformat_close_input(&context); }
+void VideoDecoder::Free::operator()(AVCodecContext* context) const { Av().avcodec_free_context(&context); }
+void VideoDecoder::Free::operator()(AVFrame* frame) const { Av().av_frame_free(&frame); }
+void VideoDecoder::Free::operator()(AVPacket* packet) const { Av().av_packet_free(&packet); }
+void VideoDecoder::Free::operator()(SwrContext* context) const { Av().swr_free(&context); }
+void VideoDecoder::Free::operator()(SwsContext* context) const { Av().sws_freeContext(context); }
 
 VideoDecoder::VideoDecoder(const std::string& path, int largestSide) : largestSide(largestSide) {
-    av_log_set_level(AV_LOG_QUIET);
+    Av().av_log_set_level(AV_LOG_QUIET);
     // Only true video containers: a playlist could point at other files, or at the network.
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "format_whitelist", "mov,matroska,avi,ogg,mpegts,mpeg,flv", 0);
+    Av().av_dict_set(&options, "format_whitelist", "mov,matroska,avi,ogg,mpegts,mpeg,flv", 0);
     AVFormatContext* opened = nullptr;
-    const int result = avformat_open_input(&opened, ("file:" + path).c_str(), nullptr, &options);
-    av_dict_free(&options);
+    const int result = Av().avformat_open_input(&opened, ("file:" + path).c_str(), nullptr, &options);
+    Av().av_dict_free(&options);
     format.reset(opened);
-    if (result < 0 || avformat_find_stream_info(opened, nullptr) < 0)
+    if (result < 0 || Av().avformat_find_stream_info(opened, nullptr) < 0)
         throw std::runtime_error("it is not a video file");
     video = OpenTrack(AVMEDIA_TYPE_VIDEO);
     audio = OpenTrack(AVMEDIA_TYPE_AUDIO);
@@ -47,13 +117,13 @@ VideoDecoder::VideoDecoder(const std::string& path, int largestSide) : largestSi
 
 VideoDecoder::Track VideoDecoder::OpenTrack(int mediaType) {
     const AVCodec* decoder = nullptr;
-    const int stream = av_find_best_stream(format.get(), static_cast<AVMediaType>(mediaType), -1, -1, &decoder, 0);
+    const int stream = Av().av_find_best_stream(format.get(), static_cast<AVMediaType>(mediaType), -1, -1, &decoder, 0);
     if (stream < 0) return {};
-    Owned<AVCodecContext> codec(avcodec_alloc_context3(decoder));
-    avcodec_parameters_to_context(codec.get(), format->streams[stream]->codecpar);
+    Owned<AVCodecContext> codec(Av().avcodec_alloc_context3(decoder));
+    Av().avcodec_parameters_to_context(codec.get(), format->streams[stream]->codecpar);
     codec->thread_count = 2;
     codec->max_pixels = kMostPixels;
-    return avcodec_open2(codec.get(), decoder, nullptr) < 0 ? Track{} : Track{stream, std::move(codec)};
+    return Av().avcodec_open2(codec.get(), decoder, nullptr) < 0 ? Track{} : Track{stream, std::move(codec)};
 }
 
 std::optional<Bitmap> VideoDecoder::PictureAt(double seconds) {
@@ -69,8 +139,8 @@ std::optional<Bitmap> VideoDecoder::PictureAt(double seconds) {
 }
 
 void VideoDecoder::ReadPacket() {
-    const Owned<AVPacket> packet(av_packet_alloc());
-    exhausted = av_read_frame(format.get(), packet.get()) < 0;
+    const Owned<AVPacket> packet(Av().av_packet_alloc());
+    exhausted = Av().av_read_frame(format.get(), packet.get()) < 0;
     // At the end, no packet asks a decoder for all that it still holds.
     const AVPacket* input = exhausted ? nullptr : packet.get();
     Decode(video, input, &VideoDecoder::KeepPicture);
@@ -79,8 +149,9 @@ void VideoDecoder::ReadPacket() {
 
 void VideoDecoder::Decode(const Track& track, const AVPacket* packet, void (VideoDecoder::*keep)(AVFrame&)) {
     if (!track.codec || (packet && packet->stream_index != track.stream)) return;
-    avcodec_send_packet(track.codec.get(), packet);
-    for (const Owned<AVFrame> frame(av_frame_alloc()); avcodec_receive_frame(track.codec.get(), frame.get()) == 0;)
+    Av().avcodec_send_packet(track.codec.get(), packet);
+    for (const Owned<AVFrame> frame(Av().av_frame_alloc());
+         Av().avcodec_receive_frame(track.codec.get(), frame.get()) == 0;)
         (this->*keep)(*frame);
 }
 
@@ -89,13 +160,13 @@ void VideoDecoder::KeepPicture(AVFrame& frame) {
     // The scaler writes whole runs of pixels, so the width is a multiple of sixteen.
     Bitmap picture(std::max(static_cast<int>(frame.width * share) / 16, 1) * 16,
                    std::max(static_cast<int>(frame.height * share), 1));
-    scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
-                                      static_cast<AVPixelFormat>(frame.format), picture.width, picture.height,
-                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, {}, {}, {}));
+    scaler.reset(Av().sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                           static_cast<AVPixelFormat>(frame.format), picture.width, picture.height,
+                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, {}, {}, {}));
     if (!scaler) return;
     std::uint8_t* const planes[4] = {picture.pixels.data()};
     const int strides[4] = {picture.width * 4};
-    sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+    Av().sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
 
     const double stamp = frame.best_effort_timestamp * av_q2d(format->streams[video.stream]->time_base);
     if (!firstStamp) firstStamp = stamp;
@@ -103,14 +174,14 @@ void VideoDecoder::KeepPicture(AVFrame& frame) {
 }
 
 void VideoDecoder::KeepSound(AVFrame& frame) {
-    const Owned<AVFrame> mixed(av_frame_alloc());
-    av_channel_layout_default(&mixed->ch_layout, 2);
+    const Owned<AVFrame> mixed(Av().av_frame_alloc());
+    Av().av_channel_layout_default(&mixed->ch_layout, 2);
     mixed->format = AV_SAMPLE_FMT_FLT;
     mixed->sample_rate = kSampleRate;
     if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
-    if (!resampler) resampler.reset(swr_alloc());
-    if (swr_convert_frame(resampler.get(), mixed.get(), &frame) < 0) return resampler.reset();
+        Av().av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
+    if (!resampler) resampler.reset(Av().swr_alloc());
+    if (Av().swr_convert_frame(resampler.get(), mixed.get(), &frame) < 0) return resampler.reset();
     const auto* first = reinterpret_cast<const float*>(mixed->data[0]);
     samples.insert(samples.end(), first, first + 2 * mixed->nb_samples);
 }
