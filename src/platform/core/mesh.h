@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,6 +19,17 @@ struct VertexColor {
     std::uint8_t bytes[4];
 };
 
+/// The same in a mesh and in every copy of it; a mesh made anew starts one of its own.
+class Lineage {
+public:
+    bool operator==(const Lineage&) const = default;
+    std::uint64_t Id() const { return id; }
+
+private:
+    inline static std::atomic<std::uint64_t> last{0};
+    std::uint64_t id = last.fetch_add(1, std::memory_order_relaxed) + 1;
+};
+
 /// Triangles, for drawing and for collision. The front of triangle (a, b, c) faces along Cross(b - a, c - a).
 struct Mesh {
     std::vector<Vec3> vertices;
@@ -27,6 +39,9 @@ struct Mesh {
     std::vector<std::vector<std::uint32_t>> submeshes;  ///< three indices a triangle; one list per material
     Bounds bounds;
     std::uint32_t revision = 0;  ///< tells whoever holds a copy that it is stale
+    /// Copies that keep the triangles and move only the vertices, as a dent or a bent skin does, share the levels of
+    /// detail worked out from the first of them.
+    Lineage lineage;
     /// Nothing but the graphics device reads the lists: once it holds its copy, they are let go and `bounds` stays.
     bool drawnOnly = false;
 

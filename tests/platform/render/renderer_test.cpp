@@ -153,6 +153,29 @@ TEST_F(Picture, AMeshThatOnlyTheDeviceReadsLetsGoOfItsListsAndStillShows) {
     EXPECT_TRUE(Shows(Seen({2.4f, 0.9f, 5}), kGreen));
 }
 
+TEST_F(Picture, OnlyCopiesOfAMeshShareItsLevelsOfDetail) {
+    const MeshPtr flat = MeshBuilder()
+                             .Grid(24, 24,
+                                   [](float u, float v) {
+                                       return Vec3{8 * v - 4, 8 * u - 4, 60};
+                                   })
+                             .Finish();
+    const auto dented = std::make_shared<Mesh>(*flat);
+    dented->vertices[300].z -= 0.1f;
+    const auto bumpy = std::make_shared<Mesh>(Mesh{.vertices = flat->vertices, .submeshes = flat->submeshes});
+    for (Vec3& vertex : bumpy->vertices) vertex.z += 0.6f * std::sin(2.5f * vertex.x) * std::sin(2.5f * vertex.y);
+    bumpy->RecalculateNormals();
+    bumpy->Commit();
+
+    const int none = Triangles();
+    Add(flat, Flat(kRed));
+    const int flatTriangles = Triangles() - none;
+    Add(dented, Flat(kRed));
+    EXPECT_EQ(Triangles() - none, 2 * flatTriangles) << "a dented copy is simplified as its original";
+    Add(bumpy, Flat(kRed));
+    EXPECT_GT(Triangles() - none - 2 * flatTriangles, 10 * flatTriangles) << "the same triangles over another shape";
+}
+
 TEST_F(Picture, ShadowsFallInEveryCascadeAndEndAtTheShadowDistance) {
     AddEnvironment(*root, "noon")->Owner().SetRotation(Euler(45, 90, 0));
     camera->Owner().SetPose({{0, 3, 0}, Euler(20, 0, 0)});

@@ -79,11 +79,11 @@ void DrawList::AddDraws(MeshRenderer& renderer, int level, bool forShadow) {
     const DeviceMesh& mesh = device.meshes.CopyFor(renderer);
     const auto& [found, bounds] = levels[level];
     const bool mirrored = glm::determinant(glm::mat3{found.front()}) < 0;
-    for (int slot = 0; slot < std::ssize(mesh.ladder.submeshes); ++slot) {
+    for (int slot = 0; slot < std::ssize(mesh.ladder->levels.submeshes); ++slot) {
         if (!renderer.HasSlot(slot)) continue;
         const Material& material = *renderer.materials[slot];
         if (forShadow && (!IsSolid(material) || material.depthBias > 0)) continue;
-        const auto& [seen, plain, outline] = mesh.ladder.submeshes[slot];
+        const auto& [seen, plain, outline] = mesh.ladder->levels.submeshes[slot];
         const bool textured = material.texture || material.emissionMap;
         const IndexRange range = (forShadow && material.surface == Surface::Opaque ? outline
                                   : textured                                       ? seen
@@ -105,8 +105,9 @@ void DrawList::Submit(const Draw& draw) {
                        draw.firstPlace * sizeof places[0] + column * sizeof(Vec3));
     SetCapability(GL_CULL_FACE, !draw.material->twoSided);
     glFrontFace(draw.mirrored ? GL_CW : GL_CCW);
-    glDrawElementsInstanced(GL_TRIANGLES, draw.range.count, draw.mesh->IndexType(),
-                            reinterpret_cast<const void*>(draw.range.first * draw.mesh->indexSize), draw.placeCount);
+    glDrawElementsInstanced(GL_TRIANGLES, draw.range.count, draw.mesh->ladder->IndexType(),
+                            reinterpret_cast<const void*>(draw.range.first * draw.mesh->ladder->indexSize),
+                            draw.placeCount);
     device.Count(draw.range.count / 3 * draw.placeCount);
 }
 

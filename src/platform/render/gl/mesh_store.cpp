@@ -73,13 +73,6 @@ std::size_t TopologyOf(const Mesh& mesh) {
     return hash;
 }
 
-/// Denting and bending move the vertices only, and so keep the ladder.
-void RefreshLadder(const MeshRenderer& renderer, DeviceMesh& copy) {
-    const std::size_t topology = TopologyOf(*renderer.mesh);
-    if (std::exchange(copy.topology, topology) != topology)
-        copy.ladder = DetailLadder(*renderer.mesh, renderer.simplify);
-}
-
 /// The device's copy is brought up to date; a mesh that only it reads then leaves main memory.
 void Upload(Mesh& mesh, DeviceMesh& copy) {
     glBindVertexArray(copy.layout);
@@ -89,15 +82,17 @@ void Upload(Mesh& mesh, DeviceMesh& copy) {
     else
         PointVertices<Vertex>(copy.vertices, mesh, usage);
     for (GLuint column = 0; column < 4; ++column) glVertexAttribDivisor(kModelAttribute + column, 1);
-    if (!copy.ladder.indices.empty()) {
-        const Indices indices = std::exchange(copy.ladder.indices, {});
-        copy.indexSize = mesh.vertices.size() <= 1 << 16 ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
-        if (copy.indexSize == sizeof(std::uint16_t))
-            Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, std::vector<std::uint16_t>(indices.begin(), indices.end()),
+    DeviceLadder& ladder = *copy.ladder;
+    if (!ladder.levels.indices.empty()) {
+        const Indices indices = std::exchange(ladder.levels.indices, {});
+        ladder.indexSize = mesh.vertices.size() <= 1 << 16 ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+        if (ladder.indexSize == sizeof(std::uint16_t))
+            Fill(GL_ELEMENT_ARRAY_BUFFER, ladder.indices, std::vector<std::uint16_t>(indices.begin(), indices.end()),
                  GL_STATIC_DRAW);
         else
-            Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
+            Fill(GL_ELEMENT_ARRAY_BUFFER, ladder.indices, indices, GL_STATIC_DRAW);
     }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ladder.indices);
     copy.revision = mesh.revision;
     if (mesh.drawnOnly) LetGo(mesh);
 }
@@ -106,16 +101,22 @@ void Upload(Mesh& mesh, DeviceMesh& copy) {
 
 void MeshStore::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
     std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); });
+    std::erase_if(ladders, [](const auto& entry) { return entry.second.expired(); });
     std::vector<std::pair<const MeshRenderer*, DeviceMesh*>> fresh;
+    Unbuilt unbuilt;
     for (auto& [mesh, copy] : copies) copy.bent = false;
     for (const MeshRenderer* renderer : renderers) {
         if (!renderer->mesh) continue;
         const auto [entry, isNew] = copies.try_emplace(renderer->mesh.get());
         if (!isNew) continue;
         entry->second.source = renderer->mesh;
+        entry->second.ladder = LadderFor(*renderer, &unbuilt);
         fresh.emplace_back(renderer, &entry->second);
     }
-    if (!fresh.empty()) ParallelFor(fresh.size(), [&](int i) { RefreshLadder(*fresh[i].first, *fresh[i].second); });
+    ParallelFor(unbuilt.size(), [&](int i) {
+        const MeshRenderer& renderer = *unbuilt[i].first;
+        unbuilt[i].second->levels = DetailLadder(*renderer.mesh, renderer.simplify);
+    });
     for (const auto& [renderer, copy] : fresh)
         if (renderer->mesh->drawnOnly) Upload(*renderer->mesh, *copy);
 }
@@ -125,10 +126,23 @@ const DeviceMesh& MeshStore::CopyFor(MeshRenderer& renderer) {
     if (copy.source.expired()) copy.source = renderer.mesh;  // a mesh first taken up in this frame
     if (!std::exchange(copy.bent, true)) renderer.Bend();
     if (copy.revision != renderer.mesh->revision) {
-        RefreshLadder(renderer, copy);
+        copy.ladder = LadderFor(renderer);
         Upload(*renderer.mesh, copy);
     }
     return copy;
+}
+
+std::shared_ptr<DeviceLadder> MeshStore::LadderFor(const MeshRenderer& renderer, Unbuilt* unbuilt) {
+    const Mesh& mesh = *renderer.mesh;
+    std::weak_ptr<DeviceLadder>& known = ladders[{mesh.lineage.Id(), TopologyOf(mesh), renderer.simplify}];
+    if (std::shared_ptr<DeviceLadder> shared = known.lock()) return shared;
+    const auto made = std::make_shared<DeviceLadder>();
+    known = made;
+    if (unbuilt)
+        unbuilt->emplace_back(&renderer, made.get());
+    else
+        made->levels = DetailLadder(mesh, renderer.simplify);
+    return made;
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/render/detail_ladder.h"
@@ -10,19 +12,23 @@ namespace platform {
 
 class MeshRenderer;
 
+/// A mesh's levels of detail on the device, which the copies of a mesh share while they keep its triangles.
+struct DeviceLadder {
+    DetailLadder levels;  ///< its indices wait here until the first of the copies is drawn
+    GlBuffer indices;
+    std::size_t indexSize = sizeof(std::uint32_t);  ///< two bytes for a mesh of up to 65,536 vertices
+
+    GLenum IndexType() const { return indexSize == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT; }
+};
+
 /// The device's copy of a mesh.
 struct DeviceMesh {
     GlVertexArray layout;
     GlBuffer vertices;
-    GlBuffer indices;
-    DetailLadder ladder;
-    std::size_t indexSize = sizeof(std::uint32_t);  ///< two bytes for a mesh of up to 65,536 vertices
-
-    GLenum IndexType() const { return indexSize == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT; }
+    std::shared_ptr<DeviceLadder> ladder;
 
     std::weak_ptr<Mesh> source;
     std::optional<std::uint32_t> revision;  ///< that the vertices are of
-    std::optional<std::size_t> topology;    ///< the hash of the triangles that the ladder was made from
     bool bent = false;                      ///< a skinned mesh is in this frame's pose
 };
 
@@ -35,7 +41,16 @@ public:
     const DeviceMesh& CopyFor(MeshRenderer& renderer);
 
 private:
+    /// A mesh's lineage, the hash of its triangles, and whether it is simplified.
+    using LadderKey = std::tuple<std::uint64_t, std::size_t, bool>;
+    using Unbuilt = std::vector<std::pair<const MeshRenderer*, DeviceLadder*>>;
+
+    /// The ladder of a copy of the same mesh with the same triangles, or else a new one, which is built at once or,
+    /// given `unbuilt`, is added to it.
+    std::shared_ptr<DeviceLadder> LadderFor(const MeshRenderer& renderer, Unbuilt* unbuilt = nullptr);
+
     std::unordered_map<const Mesh*, DeviceMesh> copies;
+    std::map<LadderKey, std::weak_ptr<DeviceLadder>> ladders;
 };
 
 }  // namespace platform
