@@ -1,7 +1,6 @@
 #include "platform/render/gl/mesh_store.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -28,7 +27,8 @@ struct TexturedVertex {
 
 std::uint32_t PackedNormal(Vec3 normal) {
     const auto axis = [](float value) {
-        return std::uint32_t(std::lround(std::clamp(value, -1.f, 1.f) * 511)) & 0x3FF;
+        const float scaled = std::clamp(value, -1.f, 1.f) * 511;
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled + (scaled < 0 ? -0.5f : 0.5f))) & 0x3FF;
     };
     return axis(normal.x) | axis(normal.y) << 10 | axis(normal.z) << 20;
 }
@@ -41,11 +41,12 @@ bool HasUvs(const Mesh& mesh) {
 template <class Packed>
 std::vector<Packed> Interleaved(const Mesh& mesh) {
     std::vector<Packed> vertices(mesh.vertices.size());
+    const VertexColor white;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         Packed& vertex = vertices[i];
         vertex.position = mesh.vertices[i];
         vertex.normal = PackedNormal(i < mesh.normals.size() ? mesh.normals[i] : kUp);
-        vertex.color = i < mesh.colors.size() ? mesh.colors[i] : VertexColor{};
+        vertex.color = i < mesh.colors.size() ? mesh.colors[i] : white;
         if constexpr (std::is_same_v<Packed, TexturedVertex>) vertex.uv = mesh.uvs[i];
     }
     return vertices;
