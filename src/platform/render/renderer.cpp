@@ -140,6 +140,7 @@ void Renderer::Passes::Present() {
     device.CoverViewport();
     flats.DrawOverlay(screen);
     device.Dispatch();
+    device.programs.ReleaseCompiler();
     watch.Charge(times.present);
 }
 

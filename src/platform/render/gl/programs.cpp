@@ -1,6 +1,7 @@
 #include "platform/render/gl/programs.h"
 
 #include <array>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -76,10 +77,16 @@ GLint Program::Find(const char* uniform) {
 }
 
 Program& Programs::Use(std::string_view shader, unsigned features) {
-    Program& program =
-        programs.try_emplace({features, std::string(shader)}, shader, features | commonFeatures).first->second;
+    const auto [entry, isNew] =
+        programs.try_emplace({features, std::string(shader)}, shader, features | commonFeatures);
+    Program& program = entry->second;
+    compiled |= isNew;
     if (inUse != &program) program.Use();
     return *(inUse = &program);
+}
+
+void Programs::ReleaseCompiler() {
+    if (std::exchange(compiled, false)) glReleaseShaderCompiler();
 }
 
 }  // namespace platform

@@ -59,9 +59,13 @@ public:
     explicit Programs(unsigned commonFeatures) : commonFeatures(commonFeatures) {}
 
     Program& Use(std::string_view shader, unsigned features = 0);
+    /// Lets the driver free what its compiler keeps between programs, once a frame has made any; it is set up again
+    /// for the next.
+    void ReleaseCompiler();
 
 private:
     unsigned commonFeatures;
+    bool compiled = false;  ///< since the compiler was last released
     std::map<std::pair<unsigned, std::string>, Program> programs;
     Program* inUse = nullptr;
 };
