@@ -1,10 +1,30 @@
 #include "platform/render/detail_ladder.h"
 
+#include "platform/core/parallel.h"
+#include "platform/render/weld.h"
+
 namespace platform {
 namespace {
 
 constexpr std::size_t kFewestWorthSimplifying = 3 * 24;
 constexpr int kFirstOutlineLevel = 3;  ///< no shadow map is finer
+/// Triangles in a mesh beyond which its lists are simplified side by side, across the cores.
+constexpr std::size_t kMostSimplifiedInTurn = 2000;
+
+/// The levels worth keeping, each with its triangles.
+using Steps = std::vector<std::pair<int, Indices>>;
+
+/// Each level from `firstLevel` on that has a tenth fewer triangles than the last one kept.
+Steps Descend(Welded& welded, std::size_t count, int firstLevel) {
+    Steps steps;
+    for (int level = firstLevel; level < kLevelCount && count >= kFewestWorthSimplifying; ++level) {
+        welded.Simplify(kLevelErrors[level]);
+        if (welded.IndexCount() * 10 > count * 9) continue;
+        count = welded.IndexCount();
+        steps.emplace_back(level, welded.Triangles());
+    }
+    return steps;
+}
 
 }  // namespace
 
@@ -13,17 +33,53 @@ int LevelWithin(float error) {
 }
 
 DetailLadder::DetailLadder(const Mesh& mesh, bool simplify) {
-    for (const Indices& triangles : mesh.submeshes) {
+    struct List {
+        std::size_t submesh;
+        Welded::Seams seams;
+        Levels Submesh::*levels;
+        std::unique_ptr<Welded> welded;
+        Steps steps;
+    };
+    std::vector<List> lists;
+    for (std::size_t i = 0; i < mesh.submeshes.size(); ++i) {
         Submesh& submesh = submeshes.emplace_back();
-        submesh.seen.fill(Append(triangles));
+        submesh.seen.fill(Append(mesh.submeshes[i]));
         submesh.outline = submesh.plain = submesh.seen;
-        if (!simplify) continue;
-        Descend(mesh, triangles, SimplifiedTriangles, 1, submesh.seen);
-        if (mesh.uvs.empty())
-            submesh.plain = submesh.seen;
-        else
-            Descend(mesh, triangles, SimplifiedPlainTriangles, 1, submesh.plain, &submesh.seen);
-        Descend(mesh, triangles, SimplifiedOutline, kFirstOutlineLevel, submesh.outline);
+        if (!simplify || mesh.submeshes[i].size() < kFewestWorthSimplifying) continue;
+        lists.push_back({i, Welded::Seams::Kept, &Submesh::seen});
+        if (!mesh.uvs.empty()) lists.push_back({i, Welded::Seams::OfColour, &Submesh::plain});
+        lists.push_back({i, Welded::Seams::None, &Submesh::outline});
+    }
+    const auto firstLevel = [](const List& list) { return list.seams == Welded::Seams::None ? kFirstOutlineLevel : 1; };
+    const auto inTurn = [&](const std::function<void(int)>& job) {
+        if (mesh.TriangleCount() > kMostSimplifiedInTurn) return ParallelFor(lists.size(), job);
+        for (int i = 0; i < std::ssize(lists); ++i) job(i);
+    };
+    inTurn([&](int i) {
+        List& list = lists[i];
+        list.welded =
+            std::make_unique<Welded>(mesh, mesh.submeshes[list.submesh], list.seams, kLevelErrors[firstLevel(list)]);
+    });
+    // A surface whose seams of texture coordinates are all seams of colour too has plain levels like the seen ones.
+    for (std::size_t i = 1; i < lists.size(); ++i)
+        if (lists[i].levels == &Submesh::plain && lists[i].welded->SameAs(*lists[i - 1].welded))
+            lists[i].welded.reset();
+    std::erase_if(lists, [](const List& list) { return !list.welded; });
+    inTurn([&](int i) {
+        List& list = lists[i];
+        list.steps = Descend(*list.welded, mesh.submeshes[list.submesh].size(), firstLevel(list));
+    });
+
+    for (const List& list : lists) {
+        Submesh& submesh = submeshes[list.submesh];
+        Levels& levels = submesh.*list.levels;
+        // A plain level as large as the seen one is taken for the same.
+        const bool plain = list.levels == &Submesh::plain;
+        for (const auto& [level, triangles] : list.steps) {
+            const bool same = plain && submesh.seen[level].count == triangles.size();
+            std::fill(levels.begin() + level, levels.end(), same ? submesh.seen[level] : Append(triangles));
+        }
+        if (list.levels == &Submesh::seen) submesh.plain = submesh.seen;
     }
     indices.shrink_to_fit();  // they wait here until the mesh is first seen
 }
@@ -32,17 +88,6 @@ IndexRange DetailLadder::Append(const Indices& triangles) {
     const IndexRange range{static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(triangles.size())};
     indices.insert(indices.end(), triangles.begin(), triangles.end());
     return range;
-}
-
-void DetailLadder::Descend(const Mesh& mesh, Indices triangles, Simplifier simplified, int firstLevel, Levels& levels,
-                           const Levels* alike) {
-    for (int level = firstLevel; level < kLevelCount && triangles.size() >= kFewestWorthSimplifying; ++level) {
-        Indices fewer = simplified(mesh, triangles, kLevelErrors[level]);
-        if (fewer.size() * 10 > triangles.size() * 9) continue;
-        triangles = std::move(fewer);
-        const bool same = alike && (*alike)[level].count == triangles.size();
-        std::fill(levels.begin() + level, levels.end(), same ? (*alike)[level] : Append(triangles));
-    }
 }
 
 }  // namespace platform

@@ -35,12 +35,7 @@ struct DetailLadder {
     std::vector<Submesh> submeshes;
 
 private:
-    using Simplifier = Indices (*)(const Mesh&, const Indices&, float);
-
     IndexRange Append(const Indices& triangles);
-    /// Fills `levels` from `firstLevel` on; a level as large as that of `alike` is taken from it.
-    void Descend(const Mesh& mesh, Indices triangles, Simplifier simplified, int firstLevel, Levels& levels,
-                 const Levels* alike = nullptr);
 };
 
 }  // namespace platform

@@ -6,8 +6,8 @@ namespace platform {
 
 using Indices = std::vector<std::uint32_t>;
 
-/// The mesh with as few triangles as keep it within `error` metres of its shape. Seams of colour and texture are kept,
-/// and loose bits no larger than the error go.
+/// The mesh with as few triangles as keep it within `error` metres of its shape. Seams of colour and texture are kept;
+/// loose bits no larger than the error go, and so do strips no wider than it.
 Mesh Simplified(const Mesh& mesh, float error);
 
 /// The same for some of a mesh's triangles; the result uses the same vertices.

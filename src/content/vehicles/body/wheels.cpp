@@ -37,7 +37,7 @@ void DrawTyre(MeshBuilder& m, const BodyShape& shape) {
     for (float x : {-half * 0.3f, half * 0.3f})
         m.Tint(kCavity).Lathe({{r + 0.0006f, x - 0.005f}, {r + 0.0006f, x + 0.005f}}, Sides(shape), {}, kRight);
     DrawShoulderNotches(m, shape);
-    m.Tint(kCavity).Lathe({{rim, half * 0.88f}, {rim * 0.9f, 0}, {0, 0}}, 14, {}, kRight);
+    m.Tint(kCavity).Lathe({{rim, half * 0.88f}, {rim * 0.9f, 0}, {0, 0}}, Sides(shape), {}, kRight);
     m.Use(kMatte, kSteel.Shaded(0.42f)).Lathe({{rim * 0.74f, 0}, {rim * 0.74f, 0.014f}, {0, 0.014f}}, 14, {}, kRight);
 }
 
