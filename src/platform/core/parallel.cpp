@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
+
 namespace platform {
 
 void ParallelFor(int count, const std::function<void(int)>& job) {
@@ -18,6 +20,8 @@ void ParallelFor(int count, const std::function<void(int)>& job) {
     for (int i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
     work();
     for (auto& worker : workers) worker.get();
+    // Each worker's share of the heap would otherwise keep all that its jobs ever held.
+    if (!workers.empty()) malloc_trim(0);
 }
 
 }  // namespace platform
