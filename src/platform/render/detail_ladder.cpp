@@ -1,6 +1,5 @@
 #include "platform/render/detail_ladder.h"
 
-#include "platform/core/parallel.h"
 #include "platform/render/weld.h"
 
 namespace platform {
@@ -8,8 +7,6 @@ namespace {
 
 constexpr std::size_t kFewestWorthSimplifying = 3 * 24;
 constexpr int kFirstOutlineLevel = 3;  ///< no shadow map is finer
-/// Triangles in a mesh beyond which its lists are simplified side by side, across the cores.
-constexpr std::size_t kMostSimplifiedInTurn = 2000;
 
 /// The levels worth keeping, each with its triangles.
 using Steps = std::vector<std::pair<int, Indices>>;
@@ -51,24 +48,19 @@ DetailLadder::DetailLadder(const Mesh& mesh, bool simplify) {
         lists.push_back({i, Welded::Seams::None, &Submesh::outline});
     }
     const auto firstLevel = [](const List& list) { return list.seams == Welded::Seams::None ? kFirstOutlineLevel : 1; };
-    const auto inTurn = [&](const std::function<void(int)>& job) {
-        if (mesh.TriangleCount() > kMostSimplifiedInTurn) return ParallelFor(lists.size(), job);
-        for (int i = 0; i < std::ssize(lists); ++i) job(i);
-    };
-    inTurn([&](int i) {
-        List& list = lists[i];
+    for (List& list : lists)
         list.welded =
             std::make_unique<Welded>(mesh, mesh.submeshes[list.submesh], list.seams, kLevelErrors[firstLevel(list)]);
-    });
     // A surface whose seams of texture coordinates are all seams of colour too has plain levels like the seen ones.
     for (std::size_t i = 1; i < lists.size(); ++i)
         if (lists[i].levels == &Submesh::plain && lists[i].welded->SameAs(*lists[i - 1].welded))
             lists[i].welded.reset();
     std::erase_if(lists, [](const List& list) { return !list.welded; });
-    inTurn([&](int i) {
-        List& list = lists[i];
+    // One list at a time, each let go when done: meshes are already simplified side by side, one to a core.
+    for (List& list : lists) {
         list.steps = Descend(*list.welded, mesh.submeshes[list.submesh].size(), firstLevel(list));
-    });
+        list.welded.reset();
+    }
 
     for (const List& list : lists) {
         Submesh& submesh = submeshes[list.submesh];
