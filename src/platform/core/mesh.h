@@ -22,7 +22,6 @@ struct VertexColor {
 /// The same in a mesh and in every copy of it; a mesh made anew starts one of its own.
 class Lineage {
 public:
-    bool operator==(const Lineage&) const = default;
     std::uint64_t Id() const { return id; }
 
 private:
