@@ -48,20 +48,22 @@ DetailLadder::DetailLadder(const Mesh& mesh, bool simplify) {
         lists.push_back({i, Welded::Seams::None, &Submesh::outline});
     }
     const auto firstLevel = [](const List& list) { return list.seams == Welded::Seams::None ? kFirstOutlineLevel : 1; };
-    for (List& list : lists)
-        list.welded =
-            std::make_unique<Welded>(mesh, mesh.submeshes[list.submesh], list.seams, kLevelErrors[firstLevel(list)]);
-    // A surface whose seams of texture coordinates are all seams of colour too has plain levels like the seen ones.
-    for (std::size_t i = 1; i < lists.size(); ++i)
-        if (lists[i].levels == &Submesh::plain && lists[i].welded->SameAs(*lists[i - 1].welded))
-            lists[i].welded.reset();
-    std::erase_if(lists, [](const List& list) { return !list.welded; });
+    const auto weld = [&](const List& list) {
+        return std::make_unique<Welded>(mesh, mesh.submeshes[list.submesh], list.seams, kLevelErrors[firstLevel(list)]);
+    };
     // One list at a time, each let go when done: meshes are already simplified side by side, one to a core.
-    for (List& list : lists) {
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        List& list = lists[i];
+        if (!list.welded) list.welded = weld(list);
+        // A surface whose seams of texture coordinates are all seams of colour too has plain levels like the seen ones.
+        const bool plainFollows = i + 1 < lists.size() && lists[i + 1].levels == &Submesh::plain;
+        if (plainFollows) {
+            lists[i + 1].welded = weld(lists[i + 1]);
+            if (lists[i + 1].welded->SameAs(*list.welded)) lists[++i].welded.reset();
+        }
         list.steps = Descend(*list.welded, mesh.submeshes[list.submesh].size(), firstLevel(list));
         list.welded.reset();
     }
-
     for (const List& list : lists) {
         Submesh& submesh = submeshes[list.submesh];
         Levels& levels = submesh.*list.levels;
@@ -73,7 +75,7 @@ DetailLadder::DetailLadder(const Mesh& mesh, bool simplify) {
         }
         if (list.levels == &Submesh::seen) submesh.plain = submesh.seen;
     }
-    indices.shrink_to_fit();  // they wait here until the mesh is first seen
+    indices.shrink_to_fit();  // they wait here until the device has them
 }
 
 IndexRange DetailLadder::Append(const Indices& triangles) {
