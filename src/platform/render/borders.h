@@ -13,6 +13,13 @@ using Indices = std::vector<std::uint32_t>;
 
 inline std::size_t NextCorner(std::size_t corner) { return corner % 3 == 2 ? corner - 2 : corner + 1; }
 
+/// The point that stands for all those joined to `point` in `parents`, where each point leads to one joined to it; the
+/// way there is shortened for the next time.
+inline std::uint32_t RootOf(Indices& parents, std::uint32_t point) {
+    while (parents[point] != point) point = parents[point] = parents[parents[point]];
+    return point;
+}
+
 /// The corners whose edge no triangle runs back along.
 Indices OpenCorners(const Indices& triangles);
 

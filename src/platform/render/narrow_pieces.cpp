@@ -36,10 +36,7 @@ public:
     Indices Pieces() const {
         Indices parent(positions.size());
         std::iota(parent.begin(), parent.end(), 0);
-        const auto root = [&](std::uint32_t spot) {
-            while (parent[spot] != spot) spot = parent[spot] = parent[parent[spot]];
-            return spot;
-        };
+        const auto root = [&](std::uint32_t spot) { return RootOf(parent, spot); };
         for (std::size_t corner = 0; corner < corners.size(); ++corner)
             parent[root(corners[corner])] = root(corners[NextCorner(corner)]);
         Indices pieces(corners.size() / 3);

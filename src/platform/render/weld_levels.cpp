@@ -53,11 +53,7 @@ Indices Welded::Stray(const Indices& before, Indices& after, float reach) const 
     // The simplifier joins points only along edges, so a piece of its result comes of one piece of what it was given.
     Indices pieceOf(points.size());
     std::iota(pieceOf.begin(), pieceOf.end(), 0);
-    const auto root = [&](std::uint32_t point) {
-        point = spots[point];
-        while (pieceOf[point] != point) point = pieceOf[point] = pieceOf[pieceOf[point]];
-        return point;
-    };
+    const auto root = [&](std::uint32_t point) { return RootOf(pieceOf, spots[point]); };
     for (std::size_t corner = 0; corner < before.size(); ++corner)
         pieceOf[root(before[corner])] = root(before[NextCorner(corner)]);
     // A triangle that the simplifier left as it was was measured for a smaller error before. Each one that it made
