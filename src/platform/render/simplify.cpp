@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 
 Indices Simplified(const Mesh& mesh, const Indices& triangles, Welded::Seams seams, float error) {
+    if (triangles.empty()) return {};
     Welded welded(mesh, triangles, seams, error);
     welded.Simplify(error);
     return welded.Triangles();
@@ -22,16 +23,8 @@ void KeepUsed(std::vector<T>& values, const Indices& remap, std::size_t used) {
 
 }  // namespace
 
-Indices SimplifiedTriangles(const Mesh& mesh, const Indices& triangles, float error) {
-    return triangles.empty() ? Indices{} : Simplified(mesh, triangles, Welded::Seams::Kept, error);
-}
-
 Indices SimplifiedPlainTriangles(const Mesh& mesh, const Indices& triangles, float error) {
-    return triangles.empty() ? Indices{} : Simplified(mesh, triangles, Welded::Seams::OfColour, error);
-}
-
-Indices SimplifiedOutline(const Mesh& mesh, const Indices& triangles, float error) {
-    return triangles.empty() ? Indices{} : Simplified(mesh, triangles, Welded::Seams::None, error);
+    return Simplified(mesh, triangles, Welded::Seams::OfColour, error);
 }
 
 Indices DropUnusedVertices(Mesh& mesh) {
@@ -52,7 +45,7 @@ Indices DropUnusedVertices(Mesh& mesh) {
 
 Mesh Simplified(const Mesh& mesh, float error) {
     Mesh result = mesh;
-    for (Indices& submesh : result.submeshes) submesh = SimplifiedTriangles(mesh, submesh, error);
+    for (Indices& submesh : result.submeshes) submesh = Simplified(mesh, submesh, Welded::Seams::Kept, error);
     DropUnusedVertices(result);
     result.Commit();
     return result;

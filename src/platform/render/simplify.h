@@ -10,12 +10,9 @@ using Indices = std::vector<std::uint32_t>;
 /// loose bits no larger than the error go, and so do strips no wider than it.
 Mesh Simplified(const Mesh& mesh, float error);
 
-/// The same for some of a mesh's triangles; the result uses the same vertices.
-Indices SimplifiedTriangles(const Mesh& mesh, const Indices& triangles, float error);
-/// The same for a surface without a texture: seams of texture coordinates, which do not show there, may go.
+/// The same for some of the triangles of a surface without a texture, over the same vertices: seams of texture
+/// coordinates, which do not show there, may go.
 Indices SimplifiedPlainTriangles(const Mesh& mesh, const Indices& triangles, float error);
-/// The same where only the outline matters, as in a shadow.
-Indices SimplifiedOutline(const Mesh& mesh, const Indices& triangles, float error);
 
 /// Keeps only the vertices that a triangle uses, in the order of first use, and gives each old vertex's new index, or
 /// ~0u for one that went.
