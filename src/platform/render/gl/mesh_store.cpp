@@ -101,8 +101,9 @@ void Upload(Mesh& mesh, DeviceMesh& copy) {
 }  // namespace
 
 void MeshStore::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
-    std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); });
-    std::erase_if(ladders, [](const auto& entry) { return entry.second.expired(); });
+    // Ladders are let go with the copies that share them.
+    if (std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); }) > 0)
+        std::erase_if(ladders, [](const auto& entry) { return entry.second.expired(); });
     std::vector<std::pair<const MeshRenderer*, DeviceMesh*>> fresh;
     Unbuilt unbuilt;
     for (auto& [mesh, copy] : copies) copy.bent = false;
