@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "platform/render/simplify.h"
 
@@ -35,7 +37,13 @@ struct DetailLadder {
     std::vector<Submesh> submeshes;
 
 private:
+    class Making;
+    friend std::vector<DetailLadder> LaddersOf(const std::vector<std::pair<const Mesh*, bool>>& meshes);
+
     IndexRange Append(const Indices& triangles);
 };
+
+/// The ladders of many meshes, each with whether it is simplified, made side by side across the cores.
+std::vector<DetailLadder> LaddersOf(const std::vector<std::pair<const Mesh*, bool>>& meshes);
 
 }  // namespace platform

@@ -72,6 +72,7 @@ void NearSurface::Split(std::uint32_t box, std::vector<Vec3>& centers) {
 
 bool NearSurface::Near(Vec3 point, float reach) const {
     if (order.empty()) return false;
+    if (NearTriangle(lastNear, point, reach)) return true;
     const float squared = reach * reach;
     std::uint32_t stack[64];
     int depth = 0;
@@ -88,15 +89,16 @@ bool NearSurface::Near(Vec3 point, float reach) const {
             if (std::min(toLeft, toRight) <= squared) stack[depth++] = box.inner + (leftFirst ? 0 : 1);
             continue;
         }
-        for (std::uint32_t i = box.first; i < box.first + box.count; ++i) {
-            const Vec3 a = points[triangles[order[i]]], b = points[triangles[order[i] + 1]],
-                       c = points[triangles[order[i] + 2]];
-            if (SquaredDistanceToBox(point, glm::min(glm::min(a, b), c), glm::max(glm::max(a, b), c)) <= squared &&
-                DistanceToTriangle(point, a, b, c) <= reach)
-                return true;
-        }
+        for (std::uint32_t i = box.first; i < box.first + box.count; ++i)
+            if (NearTriangle(order[i], point, reach)) return lastNear = order[i], true;
     }
     return false;
+}
+
+bool NearSurface::NearTriangle(std::uint32_t first, Vec3 point, float reach) const {
+    const Vec3 a = points[triangles[first]], b = points[triangles[first + 1]], c = points[triangles[first + 2]];
+    return SquaredDistanceToBox(point, glm::min(glm::min(a, b), c), glm::max(glm::max(a, b), c)) <= reach * reach &&
+           DistanceToTriangle(point, a, b, c) <= reach;
 }
 
 }  // namespace platform

@@ -11,7 +11,7 @@ float DistanceToSegment(Vec3 point, Vec3 a, Vec3 b);
 float DistanceToTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
 
 /// Some triangles, three indices each into points that outlive it, in boxes within boxes, to tell quickly whether a
-/// point lies near them.
+/// point lies near them. It is asked by one thread at a time.
 class NearSurface {
 public:
     NearSurface(const std::vector<Vec3>& points, const std::vector<std::uint32_t>& triangles);
@@ -27,11 +27,14 @@ private:
     };
 
     void Split(std::uint32_t box, std::vector<Vec3>& centers);
+    bool NearTriangle(std::uint32_t first, Vec3 point, float reach) const;
 
     const std::vector<Vec3>& points;
     const std::vector<std::uint32_t>& triangles;
     std::vector<std::uint32_t> order;  ///< the first corner of each triangle, box by box
     std::vector<Box> boxes;
+    /// The triangle that the last point found near, where the next, most often a neighbour, is looked for first.
+    mutable std::uint32_t lastNear = 0;
 };
 
 }  // namespace platform

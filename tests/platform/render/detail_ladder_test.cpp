@@ -70,4 +70,36 @@ TEST(DetailLadder, APieceMadeOfCutBandsGrowsCoarseWithDistanceAndKeepsItsShape) 
     }
 }
 
+/// Every level of every list, as the triangles that it draws.
+std::vector<Indices> Drawn(const DetailLadder& ladder) {
+    std::vector<Indices> drawn;
+    for (const DetailLadder::Submesh& submesh : ladder.submeshes)
+        for (const auto* levels : {&submesh.seen, &submesh.plain, &submesh.outline})
+            for (const IndexRange range : *levels)
+                drawn.emplace_back(ladder.indices.begin() + range.first,
+                                   ladder.indices.begin() + range.first + range.count);
+    return drawn;
+}
+
+TEST(DetailLadder, LaddersMadeSideBySideAreTheSameAsOneAtATime) {
+    const MeshPtr tread = Tread();
+    // Texture coordinates with seams at every vertex, which the plain levels do not keep.
+    MeshPtr textured = Tread();
+    for (std::size_t i = 0; i < textured->vertices.size(); ++i) textured->uvs.push_back({float(i % 5), 0});
+    const MeshPtr small = MeshBuilder().Loft({Ring(0, kRadius, 1), Ring(0.1f, kRadius, 1)}).Finish();
+    const std::vector<std::pair<const Mesh*, bool>> meshes{
+        {tread.get(), true}, {textured.get(), true}, {tread.get(), false}, {small.get(), true}};
+    const std::vector<DetailLadder> together = LaddersOf(meshes);
+    ASSERT_EQ(together.size(), meshes.size());
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const DetailLadder alone(*meshes[i].first, meshes[i].second);
+        EXPECT_EQ(Drawn(together[i]), Drawn(alone));
+    }
+    const auto seen = [&](int mesh, int level) { return Drawn(together[mesh])[level]; };
+    const auto plain = [&](int mesh, int level) { return Drawn(together[mesh])[kLevelCount + level]; };
+    EXPECT_LT(seen(0, 9).size(), seen(2, 9).size());
+    EXPECT_NE(plain(1, 4), seen(1, 4));
+}
+
 }  // namespace

@@ -5,7 +5,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/core/parallel.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace platform {
@@ -115,10 +114,10 @@ void MeshStore::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
         entry->second.ladder = LadderFor(*renderer, &unbuilt);
         fresh.emplace_back(renderer, &entry->second);
     }
-    ParallelFor(unbuilt.size(), [&](int i) {
-        const MeshRenderer& renderer = *unbuilt[i].first;
-        unbuilt[i].second->levels = DetailLadder(*renderer.mesh, renderer.simplify);
-    });
+    std::vector<std::pair<const Mesh*, bool>> meshes;
+    for (const auto& [renderer, ladder] : unbuilt) meshes.emplace_back(renderer->mesh.get(), renderer->simplify);
+    std::vector<DetailLadder> made = LaddersOf(meshes);
+    for (std::size_t i = 0; i < made.size(); ++i) unbuilt[i].second->levels = std::move(made[i]);
     for (const auto& [renderer, copy] : fresh)
         if (renderer->mesh->drawnOnly) Upload(*renderer->mesh, *copy);
 }
