@@ -415,13 +415,15 @@ TEST_F(Picture, ThickSmokeIsDrawnSmallerAndLooksAsIfDrawnInFull) {
     };
     const auto layered = [](int layers) { return 1 - std::pow(1 - kAlpha, float(layers)); };
 
+    const Vec3 rim = inSmoke + Vec3{0, 8, 0};
     thicken(20);  // a few views' worth, drawn in full
-    const Color thin = Seen(inSmoke);
+    const Color thin = Seen(inSmoke), thinRim = Seen(rim);
     const int fullCalls = renderer.Counts().drawCalls;
     thicken(40);
     const Color thick = Seen(inSmoke);
-    EXPECT_EQ(renderer.Counts().drawCalls, fullCalls + 1);  // laid over the picture at once
+    EXPECT_EQ(renderer.Counts().drawCalls, fullCalls + 2);  // in two layers side by side, laid over at once
     EXPECT_TRUE(Shows(thick, thin * (layered(60) / layered(20))));
+    EXPECT_GT(Seen(rim).g, 2 * thinRim.g);  // the lay-over reaches the faint rim, where each puff adds less
     EXPECT_TRUE(Shows(Seen(onCard), kBlue));
     EXPECT_GT(Seen(spark).r, 0.8f);  // glowing effects are drawn after the smoke is laid over
 }

@@ -29,21 +29,35 @@ std::array<std::uint8_t, 4> Premultiplied(Color color, bool cover = true) {
 /// Covering effects are drawn at half the size once they would cover the view this many times over: blending them
 /// is then most of a software rasteriser's work on a frame's pixels, and a soft puff looks the same.
 constexpr float kHalvingFrom = 4, kHalvingUntil = 3;
+/// Layers side by side in the halved picture, each with a share of every covering effect's puffs.
+constexpr int kSmokeLayers = 2;
 
-/// Of the view that the triangles cover, counting each layer; those that reach behind the eye count as one view.
-float ShareOfView(const std::vector<EffectVertex>& triangles, const Mat4& worldToClip) {
+constexpr glm::ivec2 kGrid{FlatPass::kCellsAcross, FlatPass::kCellsDown};
+
+/// Of the view that the triangles cover, counting each layer; those that reach behind the eye count as one view. The
+/// cells that they touch are marked, with a margin for the filtering of the picture that they are drawn into.
+float ShareOfView(const std::vector<EffectVertex>& triangles, const Mat4& worldToClip, FlatPass::Cells& touched) {
+    constexpr float kMargin = 0.01f;
     float share = 0;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         std::array<Vec4, 3> corners;
         for (int k = 0; k < 3; ++k) corners[k] = worldToClip * Vec4{triangles[i + k].position, 1};
         if (std::ranges::any_of(corners, [](const Vec4& corner) { return corner.w <= 0; })) {
             share += 1;
+            touched.set();
             continue;
         }
         const Vec2 a = Vec2{corners[0]} / corners[0].w, b = Vec2{corners[1]} / corners[1].w,
                    c = Vec2{corners[2]} / corners[2].w;
         const Vec2 ab = b - a, ac = c - a;
         share += std::min(std::abs(ab.x * ac.y - ab.y * ac.x) / 8, 1.f);  // the view is 2 by 2
+        const auto cell = [](Vec2 place) {
+            return glm::clamp(glm::ivec2((place * 0.5f + 0.5f) * Vec2{kGrid}), glm::ivec2{0}, kGrid - 1);
+        };
+        const glm::ivec2 low = cell(glm::min(glm::min(a, b), c) - kMargin),
+                         high = cell(glm::max(glm::max(a, b), c) + kMargin);
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x) touched.set(y * kGrid.x + x);
     }
     return share;
 }
@@ -107,39 +121,64 @@ void FlatPass::DrawPanels(const View& view) {
 
 void FlatPass::DrawEffects(const View& view, const Target& target, bool mayHalve) {
     batches.clear();
+    covering.reset();
     float covered = 0;
     for (const bool onGround : {true, false})
         for (const Effect* effect : The<Stage>().effects)
             if (effect->LiesOnGround() == onGround && view.camera.layers.Contains(effect->Owner().GetLayer()))
                 covered += Shape(*effect, view);
     if (batches.empty()) return;
+    if (mayHalve) halving = covered >= (halving ? kHalvingUntil : kHalvingFrom);
+    const Batch layOver = mayHalve && halving ? AddLayOver() : Batch{};
     Upload();
 
     const Blending blending;
-    if (mayHalve) halving = covered >= (halving ? kHalvingUntil : kHalvingFrom);
-    if (mayHalve && halving) return DrawHalved(view, target);
+    if (layOver.count > 0) return DrawHalved(view, target, layOver);
     for (const Batch& batch : batches) Draw(batch, view);
 }
 
-void FlatPass::DrawHalved(const View& view, const Target& target) {
+FlatPass::Batch FlatPass::AddLayOver() {
+    const Batch layOver{int(vertices.size())};
+    for (int y = 0; y < kCellsDown; ++y) {
+        for (int x = 0; x < kCellsAcross; ++x) {
+            if (!covering[y * kCellsAcross + x]) continue;
+            const Vec2 low = Vec2{glm::ivec2{x, y}} / Vec2{kGrid} * 2.f - 1.f,
+                       high = Vec2{glm::ivec2{x + 1, y + 1}} / Vec2{kGrid} * 2.f - 1.f;
+            for (Vec2 corner : {low, Vec2{high.x, low.y}, high, low, high, Vec2{low.x, high.y}})
+                vertices.push_back({{corner, 0}});
+        }
+    }
+    return {layOver.first, int(vertices.size()) - layOver.first};
+}
+
+void FlatPass::DrawHalved(const View& view, const Target& target, const Batch& layOver) {
     for (const Batch& batch : batches)
         if (batch.effect->LiesOnGround()) Draw(batch, view);
-    const glm::ivec2 size = (target.size + 1) / 2;
+    const glm::ivec2 layer = (target.size + 1) / 2;
+    const glm::ivec2 size{layer.x * kSmokeLayers, layer.y};
     if (!halved || halved->size != size) halved.emplace(size);
-    target.CopyDepthTo(*halved);
+    for (int i = 0; i < kSmokeLayers; ++i) target.CopyDepthTo(*halved, {layer.x * i, 0}, layer);
     halved->Bind();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (const Batch& batch : batches)
-        if (Covers(*batch.effect)) Draw(batch, view);
+    // Each layer takes its share of every effect's puffs, the older first.
+    for (int i = 0; i < kSmokeLayers; ++i) {
+        glViewport(layer.x * i, 0, layer.x, layer.y);
+        for (const Batch& batch : batches) {
+            if (!Covers(*batch.effect)) continue;
+            const int triangles = batch.count / 3, from = triangles * i / kSmokeLayers,
+                      to = triangles * (i + 1) / kSmokeLayers;
+            if (to > from) Draw({batch.first + 3 * from, 3 * (to - from), batch.effect}, view);
+        }
+    }
 
     target.Bind();
     glDisable(GL_DEPTH_TEST);
-    device.programs.Use("laid_over", 0);
+    device.programs.Use("laid_over", 0).Set("uLayers", float(kSmokeLayers));
     BindTexture(kMainUnit, halved->picture);
-    device.CoverViewport();
+    glDrawArrays(GL_TRIANGLES, layOver.first, layOver.count);
+    device.Count(layOver.count / 3);
     glEnable(GL_DEPTH_TEST);
-    glBindVertexArray(layout);
     for (const Batch& batch : batches)
         if (batch.effect->glowing && !batch.effect->LiesOnGround()) Draw(batch, view);
 }
@@ -160,7 +199,7 @@ float FlatPass::Shape(const Effect& effect, const View& view) {
     batches.push_back({int(vertices.size()), int(shaped.size()), &effect});
     for (const EffectVertex& vertex : shaped)
         vertices.push_back({vertex.position, vertex.uv, Premultiplied(vertex.color * tint, !effect.glowing)});
-    return Covers(effect) ? ShareOfView(shaped, view.block.worldToClip) : 0;
+    return Covers(effect) ? ShareOfView(shaped, view.block.worldToClip, covering) : 0;
 }
 
 void FlatPass::PaintOverlay() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+
 #include "platform/render/effect.h"
 #include "platform/render/gl/device.h"
 #include "platform/render/gl/target.h"
@@ -11,6 +13,10 @@ namespace platform {
 /// All that is unlit, blended and shaped anew every frame.
 class FlatPass {
 public:
+    /// A coarse grid over the view, row by row from the bottom.
+    static constexpr int kCellsAcross = 16, kCellsDown = 9;
+    using Cells = std::bitset<kCellsAcross * kCellsDown>;
+
     explicit FlatPass(Device& device);
 
     void DrawPanels(const View& view);
@@ -39,8 +45,10 @@ private:
     float Shape(const Effect& effect, const View& view);
     /// Smoke, dust and the like: neither glowing nor lying on the ground.
     static bool Covers(const Effect& effect) { return !effect.glowing && !effect.LiesOnGround(); }
+    /// Quads over the cells that covering effects touch, through which their picture is laid over the view.
+    Batch AddLayOver();
     /// The covering effects into `halved`, which is then laid over the target, and the glowing ones after them.
-    void DrawHalved(const View& view, const Target& target);
+    void DrawHalved(const View& view, const Target& target, const Batch& layOver);
     void Draw(const Batch& batch, const View& view);
     /// Clip rectangles apply when the height of the screen is given.
     void DrawQuads(const QuadList& quads, const Mat4& toClip, int screenHeight = 0);
@@ -54,8 +62,11 @@ private:
     std::vector<Vertex> vertices;
     std::vector<EffectVertex> shaped;
     std::vector<Batch> batches;
-    std::optional<Target> halved;  ///< for covering effects, at half the size of the world's picture
+    /// For covering effects, at half the size of the world's picture, in layers side by side: where smoke piles up,
+    /// one tile of the rasteriser, which one thread fills, would otherwise hold every puff.
+    std::optional<Target> halved;
     bool halving = false;
+    Cells covering;  ///< that the covering effects touch in this frame
     QuadList overlay;
 };
 

@@ -41,10 +41,11 @@ void Target::Resolve() const {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void Target::CopyDepthTo(const Target& other) const {
+void Target::CopyDepthTo(const Target& other, glm::ivec2 corner, glm::ivec2 to) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.drawn);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, other.size.x, other.size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + to.x, corner.y + to.y, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 }  // namespace platform

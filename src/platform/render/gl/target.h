@@ -17,8 +17,8 @@ public:
     void Bind() const;
     /// Brings what was drawn into `picture`.
     void Resolve() const;
-    /// Scales the depth into a target of any size, taking the nearest; neither may be multisampled.
-    void CopyDepthTo(const Target& other) const;
+    /// Scales the depth into a rectangle of a target of any size, taking the nearest; neither may be multisampled.
+    void CopyDepthTo(const Target& other, glm::ivec2 corner, glm::ivec2 size) const;
 
     const glm::ivec2 size;
     const int samples;
