@@ -112,11 +112,14 @@ void Renderer::Passes::DrawCamera(const Camera& camera) {
 
     target.Bind();
     OpenViewport(camera, target.size);
+    // Each pass is handed over as it ends, so that its last pixels are filled while the next is set up, not after.
     surfaces.DrawSolid();
+    device.Dispatch();
     watch.Charge(times.solid);
     if (camera.backdrop == Backdrop::Sky) sky.Draw(view);
     watch.Charge(times.sky);
     surfaces.DrawBlended();
+    device.Dispatch();
     watch.Charge(times.blended);
     flats.DrawPanels(view);
     flats.DrawEffects(view, target, device.abilities.software && FillsWorld(camera) && !target.samples);
