@@ -21,7 +21,9 @@ void ParallelFor(int count, const std::function<void(int)>& job) {
     work();
     for (auto& worker : workers) worker.get();
     // Each worker's share of the heap would otherwise keep all that its jobs ever held.
-    if (!workers.empty()) malloc_trim(0);
+    if (!workers.empty()) ReturnFreedMemory();
 }
+
+void ReturnFreedMemory() { malloc_trim(0); }
 
 }  // namespace platform

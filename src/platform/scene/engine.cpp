@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/core/parallel.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 /// A longer frame counts as this long, so that a stall is never followed by a flood of physics steps.
 constexpr float kLongestFrame = 0.1f;
+/// Real seconds between handing back freed memory: the allocator keeps what a frame frees for later ones, and the
+/// frames' differing needs would otherwise add up.
+constexpr double kMemoryReturnedEvery = 2;
 
 double SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -60,6 +64,10 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
     scheduler->Sweep();
     world->DestroyDoomed();
     Tell(&Service::EndFrame);
+    if (clock.unscaledNow >= memoryReturnedAt + kMemoryReturnedEvery) {
+        ReturnFreedMemory();
+        memoryReturnedAt = clock.unscaledNow;
+    }
 }
 
 void Engine::RunPhysicsSteps() {

@@ -114,6 +114,7 @@ private:
     std::vector<Service*> serviceOrder;
     std::int64_t steps = 0;
     double launchedAt = 0;
+    double memoryReturnedAt = 0;  ///< real time
     double wallClockOffset = 0;
     bool quitRequested = false;
     bool ended = false;

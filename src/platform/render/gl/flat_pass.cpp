@@ -31,6 +31,8 @@ std::array<std::uint8_t, 4> Premultiplied(Color color, bool cover = true) {
 constexpr float kHalvingFrom = 4, kHalvingUntil = 3;
 /// Layers side by side in the halved picture, each with a share of every covering effect's puffs.
 constexpr int kSmokeLayers = 2;
+/// Vertices of an effect that is shared among the layers; a smaller one goes whole to one of them.
+constexpr int kSplitFrom = 3 * 6 * 16;
 
 constexpr glm::ivec2 kGrid{FlatPass::kCellsAcross, FlatPass::kCellsDown};
 
@@ -161,15 +163,27 @@ void FlatPass::DrawHalved(const View& view, const Target& target, const Batch& l
     halved->Bind();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    // Each layer takes its share of every effect's puffs, the older first.
+    // Each layer takes an even share of every large effect's puffs, the older first, and small effects whole.
+    std::array<std::vector<Batch>, kSmokeLayers> layers;
+    std::array<int, kSmokeLayers> held{};
+    for (const Batch& batch : batches) {
+        if (!Covers(*batch.effect)) continue;
+        if (batch.count < kSplitFrom) {
+            const auto lightest = std::ranges::min_element(held) - held.begin();
+            layers[lightest].push_back(batch);
+            held[lightest] += batch.count;
+            continue;
+        }
+        const int triangles = batch.count / 3;
+        for (int i = 0; i < kSmokeLayers; ++i) {
+            const int from = triangles * i / kSmokeLayers, to = triangles * (i + 1) / kSmokeLayers;
+            layers[i].push_back({batch.first + 3 * from, 3 * (to - from), batch.effect});
+            held[i] += 3 * (to - from);
+        }
+    }
     for (int i = 0; i < kSmokeLayers; ++i) {
         glViewport(layer.x * i, 0, layer.x, layer.y);
-        for (const Batch& batch : batches) {
-            if (!Covers(*batch.effect)) continue;
-            const int triangles = batch.count / 3, from = triangles * i / kSmokeLayers,
-                      to = triangles * (i + 1) / kSmokeLayers;
-            if (to > from) Draw({batch.first + 3 * from, 3 * (to - from), batch.effect}, view);
-        }
+        for (const Batch& batch : layers[i]) Draw(batch, view);
     }
 
     target.Bind();
