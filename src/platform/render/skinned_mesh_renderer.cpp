@@ -46,23 +46,23 @@ void SkinnedMeshRenderer::Bind(SkinPtr worn, const std::vector<Ref<Object>>& bon
     skin = std::move(worn);
     mesh = skin->mesh;
     near = far = nullptr;
-    if (IsLive()) TakeCopies();
+    bending = IsLive();
     skeleton.clear();
     for (const Ref<Object>& bone : bones) skeleton.push_back({bone, glm::inverse(bone->Matrix()) * Owner().Matrix()});
 }
 
 void SkinnedMeshRenderer::OnEnable() {
     MeshRenderer::OnEnable();
-    if (skin && !near) TakeCopies();
-}
-
-void SkinnedMeshRenderer::TakeCopies() {
-    mesh = near = std::make_shared<Mesh>(*skin->mesh);
-    if (skin->distant) far = std::make_shared<Mesh>(*skin->distant->mesh);
+    if (skin) bending = true;
 }
 
 void SkinnedMeshRenderer::ChooseDetail(float distance) {
-    if (far) mesh = distance >= skin->distantFrom ? far : near;
+    if (!bending) return;
+    // Each copy is made when it is first worn: many are only ever seen from afar.
+    const bool distant = skin->distant && distance >= skin->distantFrom;
+    MeshPtr& copy = distant ? far : near;
+    if (!copy) copy = std::make_shared<Mesh>(*(distant ? skin->distant : skin)->mesh);
+    mesh = copy;
 }
 
 Bounds SkinnedMeshRenderer::LocalBounds() const {
@@ -78,7 +78,7 @@ Bounds SkinnedMeshRenderer::LocalBounds() const {
 }
 
 void SkinnedMeshRenderer::Bend() {
-    if (!near) return;  // not live yet, and still wearing the shared mesh
+    if (!mesh || (mesh != near && mesh != far)) return;  // still wearing the shared mesh
     const Mat4 toLocal = glm::inverse(Owner().Matrix());
     std::vector<Mat4> poses;
     for (const Bone& bone : skeleton)

@@ -30,7 +30,7 @@ struct Skin {
 using SkinPtr = std::shared_ptr<const Skin>;
 
 /// A mesh that bends with a skeleton of objects. The bending is done only in frames in which it is drawn, on a copy
-/// of the skin's mesh that is made when the renderer is first live.
+/// of the skin's mesh, or of its distant twin, that is made when the renderer, live, first wears it.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// Sets `mesh`, and ties it to the bones as they stand now.
@@ -47,12 +47,11 @@ private:
 
     void OnEnable() override;
     Bounds LocalBounds() const override;
-    /// Gives the renderer copies of its skin's meshes to bend.
-    void TakeCopies();
 
     SkinPtr skin;
     std::vector<Bone> skeleton;
-    MeshPtr near, far;  ///< this renderer's own; `mesh` is one of them once it is live
+    MeshPtr near, far;     ///< this renderer's own, once worn; `mesh` is one of them once it is drawn
+    bool bending = false;  ///< it has been live since it was bound
 };
 
 }  // namespace platform
