@@ -125,9 +125,11 @@ void MeshStore::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
 const DeviceMesh& MeshStore::CopyFor(MeshRenderer& renderer) {
     DeviceMesh& copy = copies[renderer.mesh.get()];
     if (copy.source.expired()) copy.source = renderer.mesh;  // a mesh first taken up in this frame
+    const std::uint32_t unbent = renderer.mesh->revision;
     if (!std::exchange(copy.bent, true)) renderer.Bend();
     if (copy.revision != renderer.mesh->revision) {
-        copy.ladder = LadderFor(renderer);
+        // Bending moves only the vertices, so a copy that was up to date before it keeps its ladder.
+        if (copy.revision != unbent || !copy.ladder) copy.ladder = LadderFor(renderer);
         Upload(*renderer.mesh, copy);
     }
     return copy;
