@@ -90,12 +90,12 @@ void AddStream(std::vector<meshopt_Stream>& streams, const std::vector<T>& value
 
 Welded::Welded(const Mesh& mesh, const Indices& source, Seams seams, float finestError)
     : mesh(mesh), seams(seams), triangles(source) {
-    Join(seams, finestError * kJoinedWithin);
+    Join(finestError * kJoinedWithin);
     Mend(finestError * kJoinedWithin);
     Remember();
 }
 
-void Welded::Join(Seams seams, float tolerance) {
+void Welded::Join(float tolerance) {
     const std::size_t count = mesh.vertices.size();
     const Indices first = FirstNear(mesh.vertices, triangles, tolerance);
     std::vector<Vec3> positions(count);

@@ -42,7 +42,7 @@ private:
         std::uint32_t point;
     };
 
-    void Join(Seams seams, float tolerance);
+    void Join(float tolerance);
     void Mend(float tolerance);
     /// Whether a point's colour and texture coordinates are those of the edge from `a` to `b` where it lies.
     bool Fits(std::uint32_t point, std::uint32_t a, std::uint32_t b, float along) const;
