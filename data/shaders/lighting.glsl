@@ -8,8 +8,9 @@ float ShadowTap(vec2 place, vec2 texels) {
 }
 
 float Sunshine() {
-    vec4 cascade = vDistance < uCascadeEnds.y ? (vDistance < uCascadeEnds.x ? uCascades[0] : uCascades[1])
-                                              : (vDistance < uCascadeEnds.z ? uCascades[2] : uCascades[3]);
+    float depth = ViewDepth();
+    vec4 cascade = depth < uCascadeEnds.y ? (depth < uCascadeEnds.x ? uCascades[0] : uCascades[1])
+                                          : (depth < uCascadeEnds.z ? uCascades[2] : uCascades[3]);
     vec2 place = vSunSpace.xy * cascade.xy + cascade.zw;
 #if SOFTWARE
     // The fewest taps that soften an edge whichever way it runs.
@@ -19,7 +20,7 @@ float Sunshine() {
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x) lit += ShadowTap(place, vec2(x, y)) / 9.0;
 #endif
-    return mix(1.0, lit, clamp(vDistance * uShadow.z + uShadow.w, 0.0, uSunLight.w));
+    return mix(1.0, lit, clamp(depth * uShadow.z + uShadow.w, 0.0, uSunLight.w));
 }
 #else
 float Sunshine() { return 1.0; }
@@ -78,7 +79,7 @@ vec3 Shade(vec3 albedo, inout float alpha) {
 
     vec3 sun = uSunLight.rgb * (max(dot(normal, uToSun.xyz), 0.0) * Sunshine());
     float sunCosine = dot(mirrored, uToSun.xyz);
-    vec3 diffuse = vAmbient + sun;
+    vec3 diffuse = Ambient(normal) + sun;
     vec3 highlight = sun * Highlight(sunCosine, spread);
 #if LIGHTS
     AddLamps(normal, mirrored, spread, diffuse, highlight);

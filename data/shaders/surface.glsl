@@ -7,6 +7,8 @@ uniform vec4 uFinish;    // metallic, smoothness, clear coat, glassiness
 uniform vec4 uTiling;    // scale in xy, offset in zw
 uniform float uCover;    // 0 for an additive surface
 
+// A software rasteriser stores every varying of every triangle that it sets up, so there are as few as can be: what a
+// fragment can work out from the others, it does.
 #if GLOSSY || LIGHTS
 #define PER_PIXEL 1
 VARYING vec3 vNormal;
@@ -15,10 +17,9 @@ VARYING vec3 vAlbedo;
 #else
 #define PER_PIXEL 0
 VARYING vec3 vSunlit;
-#endif
 VARYING vec3 vAmbient;
-VARYING float vDistance;
 VARYING float vZenithShare;
+#endif
 #if TEXTURED || EMISSION_MAP
 VARYING vec2 vUv;
 #endif
@@ -28,6 +29,10 @@ VARYING float vAlpha;
 #if SHADOWED
 VARYING vec3 vSunSpace;
 #endif
+
+vec3 Ambient(vec3 normal) {
+    return mix(uAmbientEquator.rgb, normal.y > 0.0 ? uAmbientSky.rgb : uAmbientGround.rgb, abs(normal.y));
+}
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -45,28 +50,24 @@ vec3 WorldNormal(vec3 fromEye) {
     return normal;
 }
 
-vec3 Ambient(vec3 normal) {
-    return mix(uAmbientEquator.rgb, normal.y > 0.0 ? uAmbientSky.rgb : uAmbientGround.rgb, abs(normal.y));
-}
-
 void main() {
     vec3 world = aModel * vec4(aPosition, 1.0);
     vec3 fromEye = world - uEye.xyz;
     vec3 normal = WorldNormal(fromEye);
     vec3 albedo = Linear(aColor.rgb) * uColor.rgb;
     gl_Position = uWorldToClip * vec4(world, 1.0);
-    vDistance = gl_Position.w;
-    vZenithShare = ZenithShare(fromEye.y * inversesqrt(dot(fromEye, fromEye) + 1e4));
-#if UNLIT
-    vAmbient = albedo;
-#elif PER_PIXEL
+#if PER_PIXEL
     vNormal = normal;
     vFromEye = fromEye;
     vAlbedo = albedo;
-    vAmbient = Ambient(normal);
+#else
+    vZenithShare = ZenithShare(fromEye.y * inversesqrt(dot(fromEye, fromEye) + 1e4));
+#if UNLIT
+    vAmbient = albedo;
 #else
     vAmbient = albedo * Ambient(normal);
     vSunlit = albedo * uSunLight.rgb * max(dot(normal, uToSun.xyz), 0.0);
+#endif
 #endif
 #if TEXTURED || EMISSION_MAP
     vUv = aUv * uTiling.xy + uTiling.zw;
@@ -80,6 +81,18 @@ void main() {
 }
 
 #else
+// Ahead of the eye, as the vertex's gl_Position.w.
+float ViewDepth() { return 1.0 / gl_FragCoord.w; }
+
+// The sky's share in the haze, which a fragment lit per pixel works out from where it lies.
+float HazeZenithShare() {
+#if PER_PIXEL
+    return ZenithShare(vFromEye.y * inversesqrt(dot(vFromEye, vFromEye) + 1e4));
+#else
+    return vZenithShare;
+#endif
+}
+
 #include "lighting.glsl"
 
 uniform sampler2D uTexture;
@@ -115,9 +128,9 @@ void main() {
     vec3 color = Displayed((vAmbient + vSunlit * Sunshine()) * texel.rgb + emission);
 #endif
 
-    float fog = clamp(vDistance * uFog.x + uFog.y, 0.0, 1.0);
+    float fog = clamp(ViewDepth() * uFog.x + uFog.y, 0.0, 1.0);
     fog *= 0.35 + 0.65 * fog;
-    vec3 haze = mix(uHorizon.rgb, uZenith.rgb, vZenithShare);
+    vec3 haze = mix(uHorizon.rgb, uZenith.rgb, HazeZenithShare());
 #if BLENDED
     oColor = vec4(mix(color, haze * uCover, fog), uCover) * alpha;
 #else

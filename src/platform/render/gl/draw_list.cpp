@@ -6,8 +6,10 @@
 namespace platform {
 namespace {
 
-// In pixels or shadow texels, at the usual detail bias.
-constexpr float kAllowedError = 0.75f;
+// In pixels or shadow texels, at the usual detail bias. Near things, the player's own car among them, keep the finest
+// detail; from further away, where a mesh is one of many small things, a little more error does not show.
+constexpr float kAllowedNearError = 0.75f, kAllowedFarError = 1.25f;
+constexpr float kNearUntil = 4, kFarFrom = 12;  // metres, as in a 60 degree view
 constexpr float kAllowedShadowError = 1.2f;
 constexpr float kSmallestDrawn = 4;
 
@@ -67,8 +69,10 @@ void DrawList::Place(const MeshRenderer& renderer, const Mat4& matrix, const Bou
     if (distance > renderer.drawDistance * view.detailReach || Length(bounds.Size()) < kSmallestDrawn * grain) return;
 
     const float scale = LargestScale(matrix);
-    const int level =
-        renderer.simplify ? LevelWithin(grain * (forShadow ? kAllowedShadowError : kAllowedError) / scale) : 0;
+    const float allowed = forShadow ? kAllowedShadowError
+                                    : Lerp(kAllowedNearError, kAllowedFarError,
+                                           InverseLerp(kNearUntil, kFarFrom, view.DetailDistance(distance)));
+    const int level = renderer.simplify ? LevelWithin(grain * allowed / scale) : 0;
     glm::mat4x3& place = levels[level].places.emplace_back(matrix);
     levels[level].bounds.Encapsulate(bounds);
     if (forShadow)
