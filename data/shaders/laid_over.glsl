@@ -1,13 +1,13 @@
-// Lays a smaller picture of the same view over parts of the viewport, premultiplied, such as smoke drawn at half the
-// size.
+// Lays a smaller picture of the world over parts of the screen, premultiplied, such as smoke drawn at half the size.
 VARYING vec2 vPlace;  // -1..1
 
 #ifdef VERTEX
-layout(location = 0) in vec3 aPosition;  // in the viewport's -1..1
+layout(location = 0) in vec3 aPosition;  // in the world's view, -1..1
 
 void main() {
     vPlace = aPosition.xy;
-    gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+    // Every view is drawn upside down, and the screen is not.
+    gl_Position = vec4(aPosition.x, -aPosition.y, 1.0, 1.0);
 }
 #else
 uniform sampler2D uTexture;

@@ -141,6 +141,7 @@ void Renderer::Passes::Present() {
         .Set("uTexel", 1.f / Vec2{world->size});
     BindTexture(kMainUnit, world->picture);
     device.CoverViewport();
+    flats.LayOver();
     flats.DrawOverlay(screen);
     device.Dispatch();
     device.programs.ReleaseCompiler();

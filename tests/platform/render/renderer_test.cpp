@@ -403,7 +403,8 @@ TEST_F(Picture, PanelsAndParticlesAreHiddenByWhatIsInFront) {
 
 TEST_F(Picture, ThickSmokeIsDrawnSmallerAndLooksAsIfDrawnInFull) {
     constexpr float kAlpha = 0.05f;
-    const Vec3 inSmoke{-3, 0, 40}, onCard{2, 0, 20}, spark{-3, 12, 40};
+    // Above the middle of the view, so that smoke laid over upside down would miss it.
+    const Vec3 inSmoke{-3, 6, 40}, onCard{2, 0, 20}, spark{-3, 18, 40};
     Add(Card({4, 0, 20}, 3.5f), Flat(kBlue));
     const auto sparks = root->AddChild("Sparks")->Add<ParticleSystem>();
     sparks->glowing = true;
@@ -425,7 +426,7 @@ TEST_F(Picture, ThickSmokeIsDrawnSmallerAndLooksAsIfDrawnInFull) {
     EXPECT_TRUE(Shows(thick, thin * (layered(60) / layered(20))));
     EXPECT_GT(Seen(rim).g, 2 * thinRim.g);  // the lay-over reaches the faint rim, where each puff adds less
     EXPECT_TRUE(Shows(Seen(onCard), kBlue));
-    EXPECT_GT(Seen(spark).r, 0.8f);  // glowing effects are drawn after the smoke is laid over
+    EXPECT_GT(Seen(spark).r, 0.8f);  // glowing effects, drawn in full, still show among the smoke
 }
 
 }  // namespace

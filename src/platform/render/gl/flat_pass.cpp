@@ -131,29 +131,35 @@ void FlatPass::DrawEffects(const View& view, const Target& target, bool mayHalve
                 covered += Shape(*effect, view);
     if (batches.empty()) return;
     if (mayHalve) halving = covered >= (halving ? kHalvingUntil : kHalvingFrom);
-    const Batch layOver = mayHalve && halving ? AddLayOver() : Batch{};
     Upload();
 
     const Blending blending;
-    if (layOver.count > 0) return DrawHalved(view, target, layOver);
+    if (mayHalve && halving && covering.any()) return DrawHalved(view, target);
     for (const Batch& batch : batches) Draw(batch, view);
 }
 
-FlatPass::Batch FlatPass::AddLayOver() {
-    const Batch layOver{int(vertices.size())};
+void FlatPass::LayOver() {
+    if (layOver.none()) return;
     for (int y = 0; y < kCellsDown; ++y) {
         for (int x = 0; x < kCellsAcross; ++x) {
-            if (!covering[y * kCellsAcross + x]) continue;
+            if (!layOver[y * kCellsAcross + x]) continue;
             const Vec2 low = Vec2{glm::ivec2{x, y}} / Vec2{kGrid} * 2.f - 1.f,
                        high = Vec2{glm::ivec2{x + 1, y + 1}} / Vec2{kGrid} * 2.f - 1.f;
             for (Vec2 corner : {low, Vec2{high.x, low.y}, high, low, high, Vec2{low.x, high.y}})
                 vertices.push_back({{corner, 0}});
         }
     }
-    return {layOver.first, int(vertices.size()) - layOver.first};
+    const auto count = static_cast<GLsizei>(vertices.size());
+    Upload();
+    const Blending blending;
+    device.programs.Use("laid_over", 0).Set("uLayers", float(kSmokeLayers));
+    BindTexture(kMainUnit, halved->picture);
+    glDrawArrays(GL_TRIANGLES, 0, count);
+    device.Count(count / 3);
+    layOver.reset();
 }
 
-void FlatPass::DrawHalved(const View& view, const Target& target, const Batch& layOver) {
+void FlatPass::DrawHalved(const View& view, const Target& target) {
     for (const Batch& batch : batches)
         if (batch.effect->LiesOnGround()) Draw(batch, view);
     const glm::ivec2 layer = (target.size + 1) / 2;
@@ -187,14 +193,9 @@ void FlatPass::DrawHalved(const View& view, const Target& target, const Batch& l
     }
 
     target.Bind();
-    glDisable(GL_DEPTH_TEST);
-    device.programs.Use("laid_over", 0).Set("uLayers", float(kSmokeLayers));
-    BindTexture(kMainUnit, halved->picture);
-    glDrawArrays(GL_TRIANGLES, layOver.first, layOver.count);
-    device.Count(layOver.count / 3);
-    glEnable(GL_DEPTH_TEST);
     for (const Batch& batch : batches)
         if (batch.effect->glowing && !batch.effect->LiesOnGround()) Draw(batch, view);
+    layOver = covering;
 }
 
 void FlatPass::Draw(const Batch& batch, const View& view) {

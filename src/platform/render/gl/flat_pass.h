@@ -20,9 +20,13 @@ public:
     explicit FlatPass(Device& device);
 
     void DrawPanels(const View& view);
-    /// Into `target`, which is bound. With `mayHalve`, thick smoke and dust may be drawn at half the size and laid
-    /// over it: the target must then be the camera's whole viewport, and not multisampled.
+    /// Into `target`, which is bound. With `mayHalve`, thick smoke and dust may be drawn at half the size, to be laid
+    /// over the screen's picture later: the target must then be the camera's whole viewport, the world's whole
+    /// picture, and not multisampled.
     void DrawEffects(const View& view, const Target& target, bool mayHalve);
+    /// Lays the smoke and dust drawn at half the size over the screen, which is bound and shows the world's picture.
+    /// Only then is their picture read, so the drawing thread need not wait for it meanwhile.
+    void LayOver();
     /// Asks for the overlay's shapes. It draws nothing, so it can fill the wait for the world's picture.
     void PaintOverlay();
     /// Onto the context's own framebuffer, which is bound.
@@ -45,10 +49,9 @@ private:
     float Shape(const Effect& effect, const View& view);
     /// Smoke, dust and the like: neither glowing nor lying on the ground.
     static bool Covers(const Effect& effect) { return !effect.glowing && !effect.LiesOnGround(); }
-    /// Quads over the cells that covering effects touch, through which their picture is laid over the view.
-    Batch AddLayOver();
-    /// The covering effects into `halved`, which is then laid over the target, and the glowing ones after them.
-    void DrawHalved(const View& view, const Target& target, const Batch& layOver);
+    /// The covering effects into `halved`, and the others into the target. The halved picture is laid over the
+    /// screen's through quads over the cells that the covering effects touch.
+    void DrawHalved(const View& view, const Target& target);
     void Draw(const Batch& batch, const View& view);
     /// Clip rectangles apply when the height of the screen is given.
     void DrawQuads(const QuadList& quads, const Mat4& toClip, int screenHeight = 0);
@@ -67,6 +70,7 @@ private:
     std::optional<Target> halved;
     bool halving = false;
     Cells covering;  ///< that the covering effects touch in this frame
+    Cells layOver;   ///< where `halved` is still to be laid over the screen
     QuadList overlay;
 };
 
