@@ -22,6 +22,16 @@ std::vector<Bounds> ReachesOf(const Mesh& mesh, const std::vector<BoneWeights>& 
     return reaches;
 }
 
+/// Within what moving through the world leaves of rounding: a tenth of a millimetre, and as little of a turn.
+bool SamePoses(const std::vector<Mat4>& a, const std::vector<Mat4>& b) {
+    constexpr float kRounding = 1e-4f;
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int column = 0; column < 4; ++column)
+            if (glm::any(glm::greaterThan(glm::abs(a[i][column] - b[i][column]), Vec4{kRounding}))) return false;
+    return true;
+}
+
 }  // namespace
 
 Skin::Skin(MeshPtr mesh, std::vector<BoneWeights> weights)
@@ -46,6 +56,7 @@ void SkinnedMeshRenderer::Bind(SkinPtr worn, const std::vector<Ref<Object>>& bon
     skin = std::move(worn);
     mesh = skin->mesh;
     near = far = nullptr;
+    bentMesh = nullptr;
     bending = IsLive();
     skeleton.clear();
     for (const Ref<Object>& bone : bones) skeleton.push_back({bone, glm::inverse(bone->Matrix()) * Owner().Matrix()});
@@ -83,6 +94,10 @@ void SkinnedMeshRenderer::Bend() {
     std::vector<Mat4> poses;
     for (const Bone& bone : skeleton)
         poses.push_back(bone.object ? toLocal * bone.object->Matrix() * bone.fromRest : Mat4{1});
+    // A driver sitting still, or a person standing, needs neither bending nor sending to the device again.
+    if (bentMesh == mesh.get() && SamePoses(poses, bentPoses)) return;
+    bentMesh = mesh.get();
+    bentPoses = poses;
     const Skin& worn = mesh == far ? *skin->distant : *skin;
     const Mesh& rest = *worn.mesh;
     Mesh& bent = *mesh;

@@ -50,8 +50,10 @@ private:
 
     SkinPtr skin;
     std::vector<Bone> skeleton;
-    MeshPtr near, far;     ///< this renderer's own, once worn; `mesh` is one of them once it is drawn
-    bool bending = false;  ///< it has been live since it was bound
+    MeshPtr near, far;               ///< this renderer's own, once worn; `mesh` is one of them once it is drawn
+    bool bending = false;            ///< it has been live since it was bound
+    const Mesh* bentMesh = nullptr;  ///< the copy last bent, and the bones' poses then
+    std::vector<Mat4> bentPoses;
 };
 
 }  // namespace platform

@@ -338,6 +338,13 @@ TEST_F(Picture, ASkinnedMeshFollowsItsBoneIntoView) {
     bone->SetPosition({2, 0, 10});
     EXPECT_TRUE(Shows(Seen({2, 0, 10}), kRed));
     EXPECT_FLOAT_EQ(card->bounds.Center().x, 50) << "others may wear the same skin";
+
+    const std::uint32_t bent = skin->mesh->revision;
+    Draw();
+    EXPECT_EQ(skin->mesh->revision, bent) << "a skin whose bones stay put is not bent again";
+    bone->SetPosition({-2, 0, 10});
+    EXPECT_TRUE(Shows(Seen({-2, 0, 10}), kRed));
+    EXPECT_TRUE(Shows(Seen({2, 0, 10}), kBlack));
 }
 
 TEST_F(Picture, AFarSkinBendsItsCoarserTwinAndStillFollowsItsBone) {
