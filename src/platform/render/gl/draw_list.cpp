@@ -9,7 +9,7 @@ namespace {
 // In pixels or shadow texels, at the usual detail bias. Near things, the player's own car among them, keep the finest
 // detail; from further away, where a mesh is one of many small things, a little more error does not show.
 constexpr float kAllowedNearError = 0.75f, kAllowedFarError = 1.25f;
-constexpr float kNearUntil = 4, kFarFrom = 12;  // metres, as in a 60 degree view
+constexpr float kNearUntil = 8, kFarFrom = 24;  // metres, as in a 60 degree view
 constexpr float kAllowedShadowError = 1.2f;
 constexpr float kSmallestDrawn = 4;
 
