@@ -29,8 +29,9 @@ struct Skin {
 
 using SkinPtr = std::shared_ptr<const Skin>;
 
-/// A mesh that bends with a skeleton of objects. The bending is done only in frames in which it is drawn, on a copy
-/// of the skin's mesh, or of its distant twin, that is made when the renderer, live, first wears it.
+/// A mesh that bends with a skeleton of objects. The bending is done only in frames in which it is drawn and a bone
+/// has moved, on a copy of the skin's mesh, or of its distant twin, that is made when the renderer, live, first wears
+/// it.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// Sets `mesh`, and ties it to the bones as they stand now.
