@@ -34,6 +34,9 @@ vec3 Ambient(vec3 normal) {
     return mix(uAmbientEquator.rgb, normal.y > 0.0 ? uAmbientSky.rgb : uAmbientGround.rgb, abs(normal.y));
 }
 
+// The sky's share in the haze before what lies there, which near the eye leans to the horizon's.
+float HazeZenithShare(vec3 fromEye) { return ZenithShare(fromEye.y * inversesqrt(dot(fromEye, fromEye) + 1e4)); }
+
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -61,7 +64,7 @@ void main() {
     vFromEye = fromEye;
     vAlbedo = albedo;
 #else
-    vZenithShare = ZenithShare(fromEye.y * inversesqrt(dot(fromEye, fromEye) + 1e4));
+    vZenithShare = HazeZenithShare(fromEye);
 #if UNLIT
     vAmbient = albedo;
 #else
@@ -84,10 +87,10 @@ void main() {
 // Ahead of the eye, as the vertex's gl_Position.w.
 float ViewDepth() { return 1.0 / gl_FragCoord.w; }
 
-// The sky's share in the haze, which a fragment lit per pixel works out from where it lies.
+// A fragment lit per pixel works out its haze from where it lies.
 float HazeZenithShare() {
 #if PER_PIXEL
-    return ZenithShare(vFromEye.y * inversesqrt(dot(vFromEye, vFromEye) + 1e4));
+    return HazeZenithShare(vFromEye);
 #else
     return vZenithShare;
 #endif
