@@ -71,12 +71,13 @@ void AddPackAhead() {
 }
 
 /// The other cars within reach of the camera whose middles are on the screen.
-int CarsInView() {
+int CarsInView(const std::vector<Ref<Torvik::CarController>>& cars) {
     const Ref<Camera> camera = Camera::Main();
     const Vec2 size = camera->PixelSize();
     const Object& own = PlayersCar();
     int count = 0;
-    for (const Ref<Torvik::CarController>& car : FindComponents<Torvik::CarController>()) {
+    for (const Ref<Torvik::CarController>& car : cars) {
+        if (!car) continue;
         const Vec3 at = camera->WorldToScreenPoint(car->Owner().Position());
         count += &car->Owner() != &own && at.z > 0 && at.z < kNearby && at.x >= 0 && at.x < size.x && at.y >= 0 &&
                  at.y < size.y;
@@ -113,9 +114,11 @@ public:
     void Finish(const Operation& load) {
         while (!load.Done()) DrawFrame();
     }
+    /// Until the car's first picture is on the screen.
     void AwaitCar() {
         do DrawFrame();
         while (showroom->loadingScreen->ActiveSelf());
+        renderer.Finish();
     }
     void Wait(int seconds) {
         Run(seconds);
@@ -125,6 +128,9 @@ public:
         std::vector<double> times, serial;
         PassTimes passes;
         int fewestCars = std::numeric_limits<int>::max();
+        // Found once: walking the scene between frames would give the rasteriser's threads time that a player's
+        // frames do not have.
+        const std::vector<Ref<Torvik::CarController>> cars = FindComponents<Torvik::CarController>();
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             const double ownStart = ThreadMilliseconds();
@@ -134,7 +140,7 @@ public:
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             state.PauseTiming();
             for (auto [name, pass] : kPasses) passes.*pass += renderer.Times().*pass;
-            if (Camera::Main()) fewestCars = std::min(fewestCars, CarsInView());
+            if (Camera::Main()) fewestCars = std::min(fewestCars, CarsInView(cars));
             state.ResumeTiming();
         }
         state.counters["median_ms"] = Median(times);
@@ -161,12 +167,9 @@ public:
     Ref<VehicleSelect> showroom;
 
 private:
-    /// As in the game, the last frame's pixels are waited for only when the next one is to be drawn.
+    /// As in the game: the last frame's pixels are waited for only while the next one is drawn.
     void DrawFrame() {
-        engine.RunFrame(1.f / kFramesASecond, [this] {
-            renderer.Finish();
-            renderer.Draw();
-        });
+        engine.RunFrame(1.f / kFramesASecond, [this] { renderer.Draw(); });
     }
 
     Window window{Window::Kind::Offscreen, {1280, 720}};

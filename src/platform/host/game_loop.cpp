@@ -51,11 +51,9 @@ private:
         const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
         The<Screen>().width = window.Size().x;
         The<Screen>().height = window.Size().y;
-        // The last frame is shown only now, so that its pixels could be finished while the game moved on.
-        engine.RunFrame(elapsed.count(), [this] {
-            if (std::exchange(drawn, true)) window.Present();
-            renderer.Draw();
-        });
+        // The last frame is shown only while this one is drawn, so that its pixels could be finished while the game
+        // moved on.
+        engine.RunFrame(elapsed.count(), [this] { renderer.Draw([this] { window.Present(); }); });
         devices.FollowRequests();
     }
 
@@ -92,7 +90,6 @@ private:
     Engine engine{OptionsForThisMachine()};
     Timer::time_point lastFrame = Timer::now();
     bool paused = false;
-    bool drawn = false;  ///< a frame waits to be shown
 };
 
 }  // namespace

@@ -59,9 +59,17 @@ private:
 }  // namespace
 
 struct Renderer::Passes {
+    ~Passes() {
+        if (composed) glDeleteSync(composed);
+    }
+
     void BeginFrame();
     void DrawCamera(const Camera& camera);
-    void Present();
+    void EndFrame();
+    /// Puts the frame last drawn on the screen, if it is not there yet, and hands that over to the device.
+    void Compose();
+    /// Once the device has finished the screen's picture, lets the window show it.
+    void Show();
 
     Device device;
     ShadowPass shadows{device};
@@ -73,11 +81,14 @@ struct Renderer::Passes {
     std::optional<Target> world;  ///< what the screen's cameras draw into, at the render scale
     PassTimes times;
     Stopwatch watch;
+    bool pending = false;  ///< the world's picture of the frame last drawn is still to be put on the screen
+    bool toShow = false;   ///< the screen's picture has not been shown since it was composed
+    GLsync composed = nullptr;
+    std::function<void()> show;
+    DrawCounts shown;  ///< of the frame last put on the screen
 };
 
 void Renderer::Passes::BeginFrame() {
-    times = {};
-    watch = {};
     device.counts = {};
     device.textures.Sweep();
     device.meshes.BeginFrame(The<Stage>().meshes);
@@ -109,6 +120,7 @@ void Renderer::Passes::DrawCamera(const Camera& camera) {
     sky.BindSurroundings(view);
     surfaces.Gather(view);
     watch.Charge(times.gathering);
+    Show();
 
     target.Bind();
     OpenViewport(camera, target.size);
@@ -127,9 +139,15 @@ void Renderer::Passes::DrawCamera(const Camera& camera) {
     watch.Charge(times.effects);
 }
 
-void Renderer::Passes::Present() {
+void Renderer::Passes::EndFrame() {
     device.Dispatch();
     flats.PaintOverlay();
+    pending = true;
+    watch.Charge(times.present);
+}
+
+void Renderer::Passes::Compose() {
+    if (!std::exchange(pending, false)) return;
     world->Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.x, screen.y);
@@ -144,22 +162,48 @@ void Renderer::Passes::Present() {
     flats.LayOver();
     flats.DrawOverlay(screen);
     device.Dispatch();
+    // A software rasteriser's swap would wait for all that it has been handed, this frame's shadows too.
+    if (composed) glDeleteSync(composed);
+    composed = device.abilities.software ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+    toShow = true;
     device.programs.ReleaseCompiler();
+    shown = device.counts;
+}
+
+void Renderer::Passes::Show() {
+    if (!std::exchange(toShow, false)) return;
+    // The screen's picture is finished while this frame's shadows are set up, so the window need not wait for it.
+    if (composed) {
+        glClientWaitSync(composed, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(std::exchange(composed, nullptr));
+    }
+    if (show) std::exchange(show, {})();
     watch.Charge(times.present);
 }
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() {
+void Renderer::Draw(std::function<void()> show) {
+    passes->times = {};
+    passes->watch = {};
+    passes->Compose();
+    passes->watch.Charge(passes->times.present);
+    passes->show = std::move(show);
     passes->BeginFrame();
     for (const Camera* camera : CamerasInOrder()) passes->DrawCamera(*camera);
-    passes->Present();
+    passes->Show();
+    passes->show = {};
+    passes->EndFrame();
 }
 
-void Renderer::Finish() { glFinish(); }
+void Renderer::Finish() {
+    passes->Compose();
+    glFinish();
+}
 
 Bitmap Renderer::ReadPixels() {
+    passes->Compose();
     Bitmap bitmap(passes->screen.x, passes->screen.y);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -168,7 +212,7 @@ Bitmap Renderer::ReadPixels() {
     return bitmap;
 }
 
-DrawCounts Renderer::Counts() const { return passes->device.counts; }
+DrawCounts Renderer::Counts() const { return passes->shown; }
 PassTimes Renderer::Times() const { return passes->times; }
 
 }  // namespace platform

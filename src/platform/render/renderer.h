@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -25,7 +26,7 @@ struct PassTimes {
     double sky = 0;
     double blended = 0;
     double effects = 0;  ///< panels, particles and trails
-    double present = 0;  ///< the picture put on the screen, and the overlay
+    double present = 0;  ///< the last frame's picture put on the screen, and this one's overlay painted
 
     double Total() const;
 };
@@ -55,13 +56,17 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws every live camera and then the overlay, at the `Screen`'s size, into the context's own framebuffer. It
-    /// hands the last of the work to the device and returns without waiting for it.
-    void Draw();
-    /// Waits until the device has finished the frame.
+    /// Puts the frame last drawn on the screen, the context's own framebuffer, and then draws every live camera and
+    /// paints the overlay at the `Screen`'s size. `show`, which swaps the buffers, is called once the device has
+    /// finished the screen's picture, while this frame is drawn. The frame drawn now reaches the screen with the next
+    /// Draw, Finish or ReadPixels: so its pixels are finished while the game works out the next frame, and the screen's
+    /// picture while this frame's shadows are set up.
+    void Draw(std::function<void()> show = {});
+    /// Puts the frame last drawn on the screen and waits until the device has finished it.
     void Finish();
-    /// The frame last drawn; call it before the buffers are swapped.
+    /// The frame last drawn, put on the screen first; call it before the buffers are swapped.
     Bitmap ReadPixels();
+    /// Of the frame last put on the screen.
     DrawCounts Counts() const;
     PassTimes Times() const;
 

@@ -81,6 +81,24 @@ TEST_F(Picture, MeshesShowWhereTheCameraSaysAndFollowTheirEdits) {
     EXPECT_TRUE(Shows(Seen({-2, -2, 10}), kBlack));
 }
 
+TEST_F(Picture, AFrameIsShownWhileTheNextIsDrawn) {
+    const auto card = Add(Card({0, 0, 10}), Flat(kRed));
+    const Vec3 pixel = camera->WorldToScreenPoint({0, 0, 10});
+    std::vector<Color> shown;
+    const auto draw = [&] {
+        engine->RunFrame(kFrame,
+                         [&] { renderer.Draw([&] { shown.push_back(renderer.ReadPixels().At(pixel.x, pixel.y)); }); });
+    };
+    draw();
+    ASSERT_EQ(shown.size(), 1u) << "the picture read last";
+    EXPECT_TRUE(Shows(shown[0], kBlack));
+    card->materials[0]->color = kBlue;
+    draw();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(Shows(shown[1], kRed)) << "the frame before";
+    EXPECT_TRUE(Shows(renderer.ReadPixels().At(pixel.x, pixel.y), kBlue));
+}
+
 TEST_F(Picture, EachKindOfSurfaceMixesWithWhatIsBehindIt) {
     struct Case {
         Surface surface;
