@@ -57,10 +57,11 @@ public:
     ~Renderer();
 
     /// Puts the frame last drawn on the screen, the context's own framebuffer, and then draws every live camera and
-    /// paints the overlay at the `Screen`'s size. `show`, which swaps the buffers, is called once the device has
-    /// finished the screen's picture, while this frame is drawn. The frame drawn now reaches the screen with the next
-    /// Draw, Finish or ReadPixels: so its pixels are finished while the game works out the next frame, and the screen's
-    /// picture while this frame's shadows are set up.
+    /// paints the overlay at the `Screen`'s size. `show`, which swaps the buffers, is called while this frame is drawn
+    /// if a picture has been put on the screen since it was last shown, and on a software rasteriser once that picture
+    /// is finished. The frame drawn now reaches the screen with the next Draw, Finish or ReadPixels: so its pixels are
+    /// finished while the game works out the next frame, and the screen's picture while this frame's shadows are set
+    /// up.
     void Draw(std::function<void()> show = {});
     /// Puts the frame last drawn on the screen and waits until the device has finished it.
     void Finish();
