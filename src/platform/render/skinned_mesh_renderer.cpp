@@ -23,12 +23,10 @@ std::vector<Bounds> ReachesOf(const Mesh& mesh, const std::vector<BoneWeights>& 
 }
 
 /// Within what moving through the world leaves of rounding: a tenth of a millimetre, and as little of a turn.
-bool SamePoses(const std::vector<Mat4>& a, const std::vector<Mat4>& b) {
+bool SamePose(const glm::mat4x3& a, const glm::mat4x3& b) {
     constexpr float kRounding = 1e-4f;
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (int column = 0; column < 4; ++column)
-            if (glm::any(glm::greaterThan(glm::abs(a[i][column] - b[i][column]), Vec4{kRounding}))) return false;
+    for (int column = 0; column < 4; ++column)
+        if (glm::any(glm::greaterThan(glm::abs(a[column] - b[column]), Vec3{kRounding}))) return false;
     return true;
 }
 
@@ -90,24 +88,41 @@ Bounds SkinnedMeshRenderer::LocalBounds() const {
 
 void SkinnedMeshRenderer::Bend() {
     if (!mesh || (mesh != near && mesh != far)) return;  // still wearing the shared mesh
-    const Mat4 toLocal = glm::inverse(Owner().Matrix());
-    std::vector<Mat4> poses;
-    for (const Bone& bone : skeleton)
-        poses.push_back(bone.object ? toLocal * bone.object->Matrix() * bone.fromRest : Mat4{1});
-    // A driver sitting still, or a person standing, needs neither bending nor sending to the device again.
-    if (bentMesh == mesh.get() && SamePoses(poses, bentPoses)) return;
+    const bool whole = bentMesh != mesh.get();
     bentMesh = mesh.get();
-    bentPoses = poses;
+    bentPoses.resize(skeleton.size());
+    moved.assign(skeleton.size(), whole);
+    // A driver sitting still, or a person standing, needs neither bending nor sending to the device again; of a
+    // driver at the wheel, only what the arms move is bent again.
+    const Mat4 toLocal = glm::inverse(Owner().Matrix());
+    bool any = whole;
+    for (std::size_t i = 0; i < skeleton.size(); ++i) {
+        const Bone& bone = skeleton[i];
+        const glm::mat4x3 pose{bone.object ? toLocal * bone.object->Matrix() * bone.fromRest : Mat4{1}};
+        if (whole || !SamePose(pose, bentPoses[i])) {
+            bentPoses[i] = pose;
+            moved[i] = any = true;
+        }
+    }
+    if (!any) return;
+
     const Skin& worn = mesh == far ? *skin->distant : *skin;
     const Mesh& rest = *worn.mesh;
     Mesh& bent = *mesh;
     for (std::size_t vertex = 0; vertex < rest.vertices.size(); ++vertex) {
         const auto& [bones, weights] = worn.weights[vertex];
-        Mat4 blend{0};
-        for (int i = 0; i < 4; ++i)
-            if (weights[i] > 0) blend += poses[bones[i]] * weights[i];
+        bool follows = false;
+        for (int i = 0; i < 4; ++i) follows |= weights[i] > 0 && moved[bones[i]];
+        if (!follows) continue;
+        // Most vertices follow one bone alone.
+        glm::mat4x3 blend = bentPoses[bones[0]];
+        if (weights[0] != 1) {
+            blend *= weights[0];
+            for (int i = 1; i < 4; ++i)
+                if (weights[i] > 0) blend += bentPoses[bones[i]] * weights[i];
+        }
         bent.vertices[vertex] = blend * Vec4{rest.vertices[vertex], 1};
-        bent.normals[vertex] = blend * Vec4{rest.normals[vertex], 0};
+        bent.normals[vertex] = glm::mat3{blend} * rest.normals[vertex];
     }
     bent.Commit();
 }

@@ -53,8 +53,9 @@ private:
     std::vector<Bone> skeleton;
     MeshPtr near, far;               ///< this renderer's own, once worn; `mesh` is one of them once it is drawn
     bool bending = false;            ///< it has been live since it was bound
-    const Mesh* bentMesh = nullptr;  ///< the copy last bent, and the bones' poses then
-    std::vector<Mat4> bentPoses;
+    const Mesh* bentMesh = nullptr;  ///< the copy last bent, and each bone's pose when its vertices were last bent
+    std::vector<glm::mat4x3> bentPoses;
+    std::vector<char> moved;  ///< of each bone, in the frame in hand
 };
 
 }  // namespace platform

@@ -365,6 +365,30 @@ TEST_F(Picture, ASkinnedMeshFollowsItsBoneIntoView) {
     EXPECT_TRUE(Shows(Seen({2, 0, 10}), kBlack));
 }
 
+TEST_F(Picture, OnlyWhatMovedBonesReachIsBentAgainAndItMovesAsTheyDo) {
+    // A card on each bone, and one between them that each moves by half.
+    const std::array bones{root->AddChild("Left", {-3, 0, 10}), root->AddChild("Right", {3, 0, 10})};
+    const MeshPtr cards =
+        MeshBuilder().Append(*Card({-3, 0, 10})).Append(*Card({3, 0, 10})).Append(*Card({0, 0, 10})).Finish();
+    std::vector<BoneWeights> weights(cards->vertices.size());
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        weights[i] = i < 4 ? BoneWeights{} : i < 8 ? BoneWeights{{1}, {1, 0, 0, 0}} : BoneWeights{{0, 1}, {0.5f, 0.5f}};
+    const auto skin = root->Add<SkinnedMeshRenderer>();
+    skin->materials = {Flat(kRed)};
+    skin->Bind(std::make_shared<Skin>(cards, weights), {bones[0], bones[1]});
+    const auto heights = [&] {
+        Draw();
+        return Vec3{skin->mesh->vertices[0].y, skin->mesh->vertices[4].y, skin->mesh->vertices[8].y};
+    };
+    const Vec3 rest = heights();
+    bones[1]->SetPosition({3, 2, 10});
+    EXPECT_TRUE(Near(heights() - rest, {0, 2, 1}, 1e-4f));
+    bones[0]->SetPosition({-3, -2, 10});
+    EXPECT_TRUE(Near(heights() - rest, {-2, 2, 0}, 1e-4f));
+    EXPECT_TRUE(Shows(Seen({-3, -2, 10}), kRed));
+    EXPECT_TRUE(Shows(Seen({3, 2, 10}), kRed));
+}
+
 TEST_F(Picture, AFarSkinBendsItsCoarserTwinAndStillFollowsItsBone) {
     const Ref<Object> bone = root->AddChild("Bone", {0, 0, 30});
     const MeshPtr ball = MeshBuilder().Sphere({0, 0, 30}, 2, 48).Finish();

@@ -165,6 +165,9 @@ void FlatPass::DrawHalved(const View& view, const Target& target) {
     const glm::ivec2 layer = (target.size + 1) / 2;
     const glm::ivec2 size{layer.x * kSmokeLayers, layer.y};
     if (!halved || halved->size != size) halved.emplace(size);
+    // Copying the depth waits until the world's picture is filled; meanwhile the overlay is asked for its shapes.
+    device.Dispatch();
+    PaintOverlay();
     for (int i = 0; i < kSmokeLayers; ++i) target.CopyDepthTo(*halved, {layer.x * i, 0}, layer);
     halved->Bind();
     glClearColor(0, 0, 0, 0);
@@ -218,7 +221,7 @@ float FlatPass::Shape(const Effect& effect, const View& view) {
 }
 
 void FlatPass::PaintOverlay() {
-    if (The<Overlay>().paint) Guarded([&] { The<Overlay>().paint(overlay); });
+    if (!std::exchange(overlayPainted, true) && The<Overlay>().paint) Guarded([&] { The<Overlay>().paint(overlay); });
 }
 
 void FlatPass::DrawOverlay(glm::ivec2 screen) {
@@ -227,6 +230,7 @@ void FlatPass::DrawOverlay(glm::ivec2 screen) {
     DrawQuads(overlay, glm::ortho<float>(0, screen.x, screen.y, 0), screen.y);
     glDisable(GL_SCISSOR_TEST);
     overlay.Clear();
+    overlayPainted = false;
 }
 
 void FlatPass::DrawQuads(const QuadList& quads, const Mat4& toClip, int screenHeight) {

@@ -27,7 +27,8 @@ public:
     /// Lays the smoke and dust drawn at half the size over the screen, which is bound and shows the world's picture.
     /// Only then is their picture read, so the drawing thread need not wait for it meanwhile.
     void LayOver();
-    /// Asks for the overlay's shapes. It draws nothing, so it can fill the wait for the world's picture.
+    /// Asks for the overlay's shapes, once until they are drawn. It draws nothing, so it can fill a wait for the
+    /// world's picture.
     void PaintOverlay();
     /// Onto the context's own framebuffer, which is bound.
     void DrawOverlay(glm::ivec2 screen);
@@ -72,6 +73,7 @@ private:
     Cells covering;  ///< that the covering effects touch in this frame
     Cells layOver;   ///< where `halved` is still to be laid over the screen
     QuadList overlay;
+    bool overlayPainted = false;
 };
 
 }  // namespace platform

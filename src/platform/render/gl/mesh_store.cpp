@@ -37,15 +37,19 @@ bool HasUvs(const Mesh& mesh) {
            std::ranges::any_of(mesh.uvs, [](Vec2 uv) { return uv != Vec2{}; });
 }
 
+/// Into the same room each time, as a bent person is sent again in every frame; the room for a large mesh is let go.
 template <class Packed>
-std::vector<Packed> Interleaved(const Mesh& mesh) {
-    std::vector<Packed> vertices(mesh.vertices.size());
+std::vector<Packed>& Interleaved(const Mesh& mesh) {
+    static std::vector<Packed> vertices;
+    vertices.resize(mesh.vertices.size());
     const VertexColor white;
+    const bool coloured = mesh.colors.size() == mesh.vertices.size(),
+               withNormals = mesh.normals.size() == vertices.size();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         Packed& vertex = vertices[i];
         vertex.position = mesh.vertices[i];
-        vertex.normal = PackedNormal(i < mesh.normals.size() ? mesh.normals[i] : kUp);
-        vertex.color = i < mesh.colors.size() ? mesh.colors[i] : white;
+        vertex.normal = PackedNormal(withNormals ? mesh.normals[i] : kUp);
+        vertex.color = coloured ? mesh.colors[i] : white;
         if constexpr (std::is_same_v<Packed, TexturedVertex>) vertex.uv = mesh.uvs[i];
     }
     return vertices;
@@ -53,7 +57,10 @@ std::vector<Packed> Interleaved(const Mesh& mesh) {
 
 template <class Packed>
 void PointVertices(GLuint buffer, const Mesh& mesh, GLenum usage) {
-    Fill(GL_ARRAY_BUFFER, buffer, Interleaved<Packed>(mesh), usage);
+    constexpr std::size_t kKept = 1 << 15;  // vertices
+    std::vector<Packed>& vertices = Interleaved<Packed>(mesh);
+    Fill(GL_ARRAY_BUFFER, buffer, vertices, usage);
+    if (vertices.size() > kKept) vertices = {};
     PointAttribute(kPositionAttribute, 3, GL_FLOAT, sizeof(Packed), offsetof(Packed, position));
     PointAttribute(kNormalAttribute, 4, GL_INT_2_10_10_10_REV, sizeof(Packed), offsetof(Packed, normal));
     PointAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Packed), offsetof(Packed, color));
@@ -100,20 +107,28 @@ void Upload(Mesh& mesh, DeviceMesh& copy) {
 }  // namespace
 
 void MeshStore::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
+    ++frame;
     // Ladders are let go with the copies that share them.
     if (std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); }) > 0)
         std::erase_if(ladders, [](const auto& entry) { return entry.second.expired(); });
     std::vector<std::pair<const MeshRenderer*, DeviceMesh*>> fresh;
     Unbuilt unbuilt;
-    for (auto& [mesh, copy] : copies) copy.bent = false;
-    for (const MeshRenderer* renderer : renderers) {
-        if (!renderer->mesh) continue;
+    // Most renderers wear what they wore in the last frame, and need no looking up; a mesh that is missed here is
+    // taken up when it is drawn.
+    std::vector<Worn>& worn = nowWorn;
+    worn.resize(renderers.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        const MeshRenderer* renderer = renderers[i];
+        worn[i] = {renderer, renderer->mesh.get()};
+        if (!renderer->mesh || (i < lastWorn.size() && lastWorn[i] == worn[i])) continue;
         const auto [entry, isNew] = copies.try_emplace(renderer->mesh.get());
         if (!isNew) continue;
         entry->second.source = renderer->mesh;
         entry->second.ladder = LadderFor(*renderer, &unbuilt);
         fresh.emplace_back(renderer, &entry->second);
     }
+    std::swap(lastWorn, nowWorn);
+    if (fresh.empty()) return;
     std::vector<std::pair<const Mesh*, bool>> meshes;
     for (const auto& [renderer, ladder] : unbuilt) meshes.emplace_back(renderer->mesh.get(), renderer->simplify);
     std::vector<DetailLadder> made = LaddersOf(meshes);
@@ -126,7 +141,7 @@ const DeviceMesh& MeshStore::CopyFor(MeshRenderer& renderer) {
     DeviceMesh& copy = copies[renderer.mesh.get()];
     if (copy.source.expired()) copy.source = renderer.mesh;  // a mesh first taken up in this frame
     const std::uint32_t unbent = renderer.mesh->revision;
-    if (!std::exchange(copy.bent, true)) renderer.Bend();
+    if (std::exchange(copy.bentIn, frame) != frame) renderer.Bend();
     if (copy.revision != renderer.mesh->revision) {
         // Bending moves only the vertices, so a copy that was up to date before it keeps its ladder.
         if (copy.revision != unbent || !copy.ladder) copy.ladder = LadderFor(renderer);

@@ -29,7 +29,7 @@ struct DeviceMesh {
 
     std::weak_ptr<Mesh> source;
     std::optional<std::uint32_t> revision;  ///< that the vertices are of
-    bool bent = false;                      ///< a skinned mesh is in this frame's pose
+    std::uint64_t bentIn = 0;               ///< the frame in which a skinned mesh was last brought to its pose
 };
 
 class MeshStore {
@@ -49,8 +49,12 @@ private:
     /// given `unbuilt`, is added to it.
     std::shared_ptr<DeviceLadder> LadderFor(const MeshRenderer& renderer, Unbuilt* unbuilt = nullptr);
 
+    using Worn = std::pair<const MeshRenderer*, const Mesh*>;
+
     std::unordered_map<const Mesh*, DeviceMesh> copies;
     std::map<LadderKey, std::weak_ptr<DeviceLadder>> ladders;
+    std::vector<Worn> lastWorn, nowWorn;  ///< by each renderer in the last frame and in this one, in the stage's order
+    std::uint64_t frame = 0;
 };
 
 }  // namespace platform
