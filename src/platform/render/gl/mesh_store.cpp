@@ -57,7 +57,7 @@ std::vector<Packed>& Interleaved(const Mesh& mesh) {
 
 template <class Packed>
 void PointVertices(GLuint buffer, const Mesh& mesh, GLenum usage) {
-    constexpr std::size_t kKept = 1 << 15;  // vertices
+    constexpr std::size_t kKept = 1 << 13;  // vertices, more than a person has
     std::vector<Packed>& vertices = Interleaved<Packed>(mesh);
     Fill(GL_ARRAY_BUFFER, buffer, vertices, usage);
     if (vertices.size() > kKept) vertices = {};
