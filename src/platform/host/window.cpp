@@ -32,7 +32,8 @@ void AskForGles() {
 }  // namespace
 
 Window::Video::Video(Kind kind) {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // On X11 the context comes through GLX where that offers OpenGL ES 3.0: it hands a software rasteriser's picture
+    // to the display through shared memory, a millisecond a frame less than EGL. SDL takes EGL where GLX cannot.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
