@@ -115,19 +115,17 @@ void MeshStore::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
     Unbuilt unbuilt;
     // Most renderers wear what they wore in the last frame, and need no looking up; a mesh that is missed here is
     // taken up when it is drawn.
-    std::vector<Worn>& worn = nowWorn;
     worn.resize(renderers.size());
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const MeshRenderer* renderer = renderers[i];
-        worn[i] = {renderer, renderer->mesh.get()};
-        if (!renderer->mesh || (i < lastWorn.size() && lastWorn[i] == worn[i])) continue;
+        const Worn now{renderer, renderer->mesh.get()};
+        if (std::exchange(worn[i], now) == now || !renderer->mesh) continue;
         const auto [entry, isNew] = copies.try_emplace(renderer->mesh.get());
         if (!isNew) continue;
         entry->second.source = renderer->mesh;
         entry->second.ladder = LadderFor(*renderer, &unbuilt);
         fresh.emplace_back(renderer, &entry->second);
     }
-    std::swap(lastWorn, nowWorn);
     if (fresh.empty()) return;
     std::vector<std::pair<const Mesh*, bool>> meshes;
     for (const auto& [renderer, ladder] : unbuilt) meshes.emplace_back(renderer->mesh.get(), renderer->simplify);

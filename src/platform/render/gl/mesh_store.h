@@ -53,7 +53,7 @@ private:
 
     std::unordered_map<const Mesh*, DeviceMesh> copies;
     std::map<LadderKey, std::weak_ptr<DeviceLadder>> ladders;
-    std::vector<Worn> lastWorn, nowWorn;  ///< by each renderer in the last frame and in this one, in the stage's order
+    std::vector<Worn> worn;  ///< by each renderer in the last frame, in the stage's order
     std::uint64_t frame = 0;
 };
 
