@@ -104,6 +104,7 @@ private:
     GroundConfigPtr ground;
     float GroundStiffness = 0;
     float CurrentRotateAngle = 0;
+    Vec3 HubOpenSide{0};  ///< of the hub's mesh, while the model is off and the hub shows from every side
 };
 
 }  // namespace Torvik

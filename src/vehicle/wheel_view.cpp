@@ -2,6 +2,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "vehicle/vehicle_controllers.h"
 #include "vehicle/wheel.h"
 
@@ -51,6 +52,8 @@ void Wheel::DoDeath() {
     SetEnabled(false);
     WheelCollider->SetEnabled(false);
     WheelView->SetParent(nullptr);
+    if (const Ref<MeshRenderer> hub = WheelHub ? WheelHub->Get<MeshRenderer>() : nullptr)
+        HubOpenSide = std::exchange(hub->openSide, Vec3{0});
     if (const Ref<Collider> collider = WheelView->GetInChildren<Collider>(Inactive::Include))
         collider->SetEnabled(true);
     const Ref<Rigidbody> body = WheelView->GetOrAdd<Rigidbody>();
@@ -68,6 +71,8 @@ void Wheel::RestoreObject() {
         collider->SetEnabled(false);
     if (const Ref<Rigidbody> body = WheelView->Get<Rigidbody>()) body->DestroyNow();
     if (WheelView->Parent() != InitialParent) WheelView->SetParent(InitialParent);
+    if (const Ref<MeshRenderer> hub = WheelHub ? WheelHub->Get<MeshRenderer>() : nullptr; hub && HubOpenSide != Vec3{0})
+        hub->openSide = std::exchange(HubOpenSide, Vec3{0});
 }
 
 void Wheel::OnDestroy() {

@@ -245,8 +245,16 @@ TEST_F(KitCar, RepairBringsBackAllThatWasWrecked) {
     const std::vector<Vec3> shape = shell->mesh->vertices;
     const auto parts = vehicle->GetAllInChildren<DetachableObject>();
     const float mass = chassis->mass;
+    // Within its tyre a hub shows only from outside the car; once the tyre is off, from anywhere.
+    const auto hubsShownFromEverySide = [&] {
+        return std::ranges::count_if(car->Wheels, [](const Ref<Wheel>& wheel) {
+            return wheel->WheelHub->Get<MeshRenderer>()->openSide == Vec3{0};
+        });
+    };
+    EXPECT_EQ(hubsShownFromEverySide(), 0);
     for (float yaw : {180, 150, 90, 180, 210, 270}) HitTheWall(33, yaw);
     EXPECT_GT(Dead<Wheel>(), 0);
+    EXPECT_EQ(hubsShownFromEverySide(), Dead<Wheel>());
     EXPECT_GT(Dead<GlassDO>(), Dead<LightObject>());
     EXPECT_LT(car->EngineHealth(), 0.5f);
 
@@ -254,6 +262,7 @@ TEST_F(KitCar, RepairBringsBackAllThatWasWrecked) {
     Tap(Key::F2);
     Run(4);
     EXPECT_EQ(Dead<DamageableObject>(), 0);
+    EXPECT_EQ(hubsShownFromEverySide(), 0);
     EXPECT_TRUE(shell->mesh->vertices == shape);
     EXPECT_EQ(chassis->mass, mass);
     for (const auto& part : parts) EXPECT_TRUE(!part->IsLoose && part->Owner().IsBelow(*vehicle));

@@ -59,7 +59,7 @@ private:
             AddMesh(*object, piece.mesh, MakeLens(piece));
             body.lamps.push_back({*piece.lamp, object, GlowOf(*piece.lamp)});
         } else if (piece.mesh) {
-            Dress(body, *object, piece.mesh);
+            Dress(body, *object, piece.mesh)->openSide = piece.openSide;
         }
         if (piece.pane) body.glass.push_back(object);
         if (piece.fitting) body.fittings.push_back({*piece.fitting, parent.object, object});

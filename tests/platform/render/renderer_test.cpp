@@ -346,6 +346,32 @@ TEST_F(Picture, InstancesAreOneCallAndAreCulledSingly) {
     EXPECT_EQ(renderer.Counts().triangles, empty.triangles + 4);
 }
 
+TEST_F(Picture, WhatShowsOnlyThroughAnOpeningIsLeftOutFromBehindItAndCastsNoShadowWithTheSunThere) {
+    const Ref<MeshRenderer> card = Add(Card({}), MakeMaterial({.color = kRed, .unlit = true, .twoSided = true}));
+    card->instances = {Compose({-3, 0, 10}), Compose({3, 0, 10}, Euler(0, 180, 0))};
+    const struct {
+        Vec3 openSide;
+        bool leftShown, rightShown;
+    } cases[] = {
+        {{0, 0, -1}, true, false}, {{0, 0, 1}, false, true}, {{0, 0, 0}, true, true}, {{-1, 0, 0}, false, false}};
+    for (const auto& [openSide, leftShown, rightShown] : cases) {
+        card->openSide = openSide;
+        EXPECT_EQ(bool(Shows(Seen({-3, 0, 10}), kRed)), leftShown) << openSide.x << ' ' << openSide.z;
+        EXPECT_EQ(bool(Shows(Seen({3, 0, 10}), kRed)), rightShown) << openSide.x << ' ' << openSide.z;
+    }
+    card->Owner().SetActive(false);
+
+    AddEnvironment(*root, "noon")->Owner().SetRotation(Euler(45, 90, 0));  // the sun is up to the left
+    camera->Owner().SetPose({{0, 3, 0}, Euler(20, 0, 0)});
+    Add(MeshBuilder().Box({0, -0.5f, 0}, {200, 1, 200}).Finish(), MakeMaterial({.color = kWhite.Shaded(0.6f)}));
+    const Ref<MeshRenderer> roof = Add(MeshBuilder().Box({-20, 20, 0}, {2, 0.1f, 150}).Finish(), MakeMaterial());
+    const auto shaded = [&] { return Seen({0, 0, 9}).r < 0.7f * Seen({2.5f, 0, 9}).r; };
+    roof->openSide = {-1, 0, 0};
+    EXPECT_TRUE(shaded());
+    roof->openSide = {1, 0, 0};
+    EXPECT_FALSE(shaded());
+}
+
 TEST_F(Picture, ASkinnedMeshFollowsItsBoneIntoView) {
     const Ref<Object> bone = root->AddChild("Bone", {50, 0, 10});
     const auto skin = root->Add<SkinnedMeshRenderer>();

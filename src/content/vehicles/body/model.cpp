@@ -27,6 +27,7 @@ Piece LeftOf(Piece piece) {
     piece.pose = {Opposite(piece.pose.position), Quat{turn.w, turn.x, -turn.y, -turn.z}};
     piece.mesh = Reflected(*piece.mesh, false);
     piece.openAngle *= -1;
+    piece.openSide.x *= -1;
     if (piece.lamp == LampKind::TurnRight) piece.lamp = LampKind::TurnLeft;
     return piece;
 }
@@ -84,7 +85,8 @@ bool InMiddleStandIn(const std::vector<Piece>& pieces, const Piece& piece) {
 MeshBuilder& Assembly::Add(Piece piece) { return drafts.emplace_back(std::move(piece), MeshBuilder{}).second; }
 
 MeshBuilder& Assembly::AddFitting(Fitting kind, Piece mount) {
-    const Piece stock{"Stock" + mount.name, mount.name, mount.pose, mount.symmetry, kind};
+    Piece stock{"Stock" + mount.name, mount.name, mount.pose, mount.symmetry, kind};
+    stock.openSide = std::exchange(mount.openSide, {});
     Add(std::move(mount));
     return Add(stock);
 }

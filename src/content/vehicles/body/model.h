@@ -28,7 +28,8 @@ struct Piece {
     Vec3 hingeAxis;
     float openAngle = 0;
     Vec2 textSize;
-    MeshPtr mesh;  ///< in its own space; none for a mere point
+    Vec3 openSide{0};  ///< of a piece that shows only through an opening that way; see `MeshRenderer::openSide`
+    MeshPtr mesh;      ///< in its own space; none for a mere point
 };
 
 /// A body being made. Every piece is drawn where it stands on the car, in the body's space.

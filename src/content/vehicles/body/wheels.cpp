@@ -59,9 +59,12 @@ void AddWheel(Assembly& car, int axle) {
     const float scale = wheel.ScaleOf(axle);
     const Pose pose{{wheel.x + wheel.width * (scale - 1) / 2, wheel.radius * scale, wheel.axles[axle]}};
     const auto name = [&](std::string_view role) { return fmt::format("{}{}", role, axle); };
-    MeshBuilder& hub = car.Add({name("Wheel"), "", pose, Symmetry::Pair});
+    // The tyre closes round the rim and the caliper but for its outer side.
+    MeshBuilder& hub = car.Add({.name = name("Wheel"), .pose = pose, .symmetry = Symmetry::Pair, .openSide = kRight});
     MeshBuilder& tyre = car.Add({name("Tyre"), name("Wheel"), pose, Symmetry::Pair});
-    MeshBuilder& rim = car.AddFitting(Fitting::Rim, {name("Rim"), name("Tyre"), pose, Symmetry::Pair});
+    MeshBuilder& rim = car.AddFitting(
+        Fitting::Rim,
+        {.name = name("Rim"), .parent = name("Tyre"), .pose = pose, .symmetry = Symmetry::Pair, .openSide = kRight});
     // Close up it is the object that is scaled, so that any rim fits it.
     const Vec3 drawn{car.IsClose() ? 1 : scale};
     const auto atTyre = tyre.At(pose.position, {}, drawn), atRim = rim.At(pose.position, {}, drawn);

@@ -30,6 +30,14 @@ bool TakesPart(const MeshRenderer& renderer, const DrawList::Look& look) {
     return forShadow ? group->CastsShadow(renderer, distance) : group->Shows(renderer, distance);
 }
 
+/// Whether what is behind the renderer's opening at that place is hidden from the look.
+bool FacesAway(const MeshRenderer& renderer, const Mat4& matrix, const DrawList::Look& look) {
+    if (renderer.openSide == Vec3{0}) return false;
+    const Mat4 back = glm::inverse(matrix);
+    const Vec4 from = look.shadowTexel > 0 ? Vec4{Vec3{look.view.block.toSun}, 0} : Vec4{look.view.eye.position, 1};
+    return Dot(Vec3{back * from}, renderer.openSide) < 0;
+}
+
 float LargestScale(const Mat4& matrix) {
     return std::sqrt(
         std::max({SquaredLength(Vec3{matrix[0]}), SquaredLength(Vec3{matrix[1]}), SquaredLength(Vec3{matrix[2]})}));
@@ -66,7 +74,9 @@ void DrawList::Place(const MeshRenderer& renderer, const Mat4& matrix, const Bou
     const bool forShadow = look.shadowTexel > 0;
     const float distance = view.DistanceTo(bounds);
     const float grain = forShadow ? look.shadowTexel : view.PixelAt(distance) / view.detailReach;
-    if (distance > renderer.drawDistance * view.detailReach || Length(bounds.Size()) < kSmallestDrawn * grain) return;
+    if (distance > renderer.drawDistance * view.detailReach || Length(bounds.Size()) < kSmallestDrawn * grain ||
+        FacesAway(renderer, matrix, look))
+        return;
 
     const float scale = LargestScale(matrix);
     const float allowed = forShadow ? kAllowedShadowError
