@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/core/thread_clock.h"
+#include "platform/render/gl/draw_list.h"
 #include "platform/render/gl/flat_pass.h"
 #include "platform/render/gl/shadow_pass.h"
 #include "platform/render/gl/sky_pass.h"
@@ -78,7 +79,8 @@ struct Renderer::Passes {
     FlatPass flats{device};
     GlBuffer viewBuffer;
     glm::ivec2 screen{0};
-    std::optional<Target> world;  ///< what the screen's cameras draw into, at the render scale
+    std::optional<Target> world;        ///< what the screen's cameras draw into, at the render scale
+    std::vector<Candidate> candidates;  ///< of the camera in hand
     PassTimes times;
     Stopwatch watch;
     bool pending = false;  ///< the world's picture of the frame last drawn is still to be put on the screen
@@ -112,6 +114,9 @@ void Renderer::Passes::BeginFrame() {
 void Renderer::Passes::DrawCamera(const Camera& camera) {
     const Target& target = camera.target ? device.textures.TargetOf(camera.target) : *world;
     View view(camera, std::max(target.size.y * camera.viewport.size.y, 1.f));
+    ChooseCandidates(view, candidates);
+    view.candidates = candidates;
+    watch.Charge(times.gathering);
     shadows.Run(view);
     device.Dispatch();
     watch.Charge(times.shadows);

@@ -20,16 +20,6 @@ bool IsSolid(const Material& material) {
     return material.surface == Surface::Opaque || material.surface == Surface::Cutout;
 }
 
-bool TakesPart(const MeshRenderer& renderer, const DrawList::Look& look) {
-    const bool forShadow = look.shadowTexel > 0;
-    if (!renderer.mesh || (forShadow && !renderer.castShadows)) return false;
-    if (!look.view.camera.layers.Contains(renderer.Owner().GetLayer())) return false;
-    const DetailGroup* group = renderer.Group().Get();
-    if (!group) return true;
-    const float distance = look.view.DetailDistance(Distance(look.view.eye.position, group->Owner().Position()));
-    return forShadow ? group->CastsShadow(renderer, distance) : group->Shows(renderer, distance);
-}
-
 /// Whether what is behind the renderer's opening at that place is hidden from the look.
 bool FacesAway(const MeshRenderer& renderer, const Mat4& matrix, const DrawList::Look& look) {
     if (renderer.openSide == Vec3{0}) return false;
@@ -45,11 +35,27 @@ float LargestScale(const Mat4& matrix) {
 
 }  // namespace
 
+void ChooseCandidates(const View& view, std::vector<Candidate>& into) {
+    into.clear();
+    for (MeshRenderer* renderer : The<Stage>().meshes) {
+        if (!renderer->mesh || !view.camera.layers.Contains(renderer->Owner().GetLayer())) continue;
+        bool shown = true, casts = renderer->castShadows && view.shadowDistance > 0;
+        if (const DetailGroup* group = renderer->Group().Get()) {
+            const float distance = view.DetailDistance(Distance(view.eye.position, group->Owner().Position()));
+            shown = group->Shows(*renderer, distance);
+            casts = casts && group->CastsShadow(*renderer, distance);
+        }
+        if (shown || casts) into.push_back({renderer, renderer->WorldBounds(), shown, casts});
+    }
+}
+
 void DrawList::Gather(const Look& look) {
     draws.clear();
     places.clear();
-    for (MeshRenderer* renderer : The<Stage>().meshes)
-        if (TakesPart(*renderer, look) && look.frustum.Touches(renderer->WorldBounds())) Add(*renderer, look);
+    const bool forShadow = look.shadowTexel > 0;
+    for (const Candidate& candidate : look.view.candidates)
+        if ((forShadow ? candidate.casts : candidate.shown) && look.frustum.Touches(candidate.bounds))
+            Add(*candidate.renderer, look);
     Fill(GL_ARRAY_BUFFER, placeBuffer, places, GL_STREAM_DRAW);
 }
 

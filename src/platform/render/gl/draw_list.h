@@ -20,6 +20,10 @@ struct Draw {
     std::uint64_t order = 0;
 };
 
+/// Fills `into` with the renderers of the stage that the view's camera or its shadows may draw, once for all of the
+/// view's looks.
+void ChooseCandidates(const View& view, std::vector<Candidate>& into);
+
 /// What a pass has found worth drawing.
 class DrawList {
 public:
@@ -32,7 +36,8 @@ public:
 
     explicit DrawList(Device& device) : device(device) {}
 
-    /// Fills `draws` with whatever is in sight and large enough, each at the level of detail that it needs.
+    /// Fills `draws` with whatever of the view's candidates is in sight and large enough, each at the level of detail
+    /// that it needs.
     void Gather(const Look& look);
     /// By `Draw::order`.
     void Sort();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -27,6 +28,16 @@ inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 /// The light that a colour stands for, as the shaders reckon it.
 inline Vec3 Linear(Color color) { return glm::max(Rgb(color), 0.f) * Rgb(color); }
 
+class MeshRenderer;
+
+/// A renderer that one of a view's looks may draw, with what all of them ask of it.
+struct Candidate {
+    MeshRenderer* renderer;
+    Bounds bounds;  ///< in the world
+    bool shown;     ///< by the camera, where it is in sight
+    bool casts;     ///< a shadow, where it is within a cascade's reach
+};
+
 /// One camera's look at the scene in one frame.
 struct View {
     View(const Camera& camera, float pixelsHigh);
@@ -49,6 +60,7 @@ struct View {
     float pixelSize;
     float detailReach;
     float shadowDistance = 0;
+    std::span<const Candidate> candidates;  ///< see `ChooseCandidates`
 };
 
 }  // namespace platform
