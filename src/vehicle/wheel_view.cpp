@@ -52,7 +52,8 @@ void Wheel::DoDeath() {
     SetEnabled(false);
     WheelCollider->SetEnabled(false);
     WheelView->SetParent(nullptr);
-    if (const Ref<MeshRenderer> hub = WheelHub ? WheelHub->Get<MeshRenderer>() : nullptr)
+    if (const Ref<MeshRenderer> hub = WheelHub ? WheelHub->Get<MeshRenderer>() : nullptr;
+        hub && hub->openSide != Vec3{0})
         HubOpenSide = std::exchange(hub->openSide, Vec3{0});
     if (const Ref<Collider> collider = WheelView->GetInChildren<Collider>(Inactive::Include))
         collider->SetEnabled(true);

@@ -19,8 +19,8 @@ public:
     bool simplify = true;            ///< off for a mesh that must keep every triangle
     float drawDistance = kInfinity;  ///< metres, at the usual detail bias
     /// For a mesh that shows only through an opening facing one way, as a rim does within its tyre: that way, in its
-    /// object's space. From behind the plane across it through the object's origin, or with the sun there, the mesh
-    /// is neither drawn nor casts a shadow. Zero: it shows from anywhere.
+    /// object's space. From behind the plane across it through the object's origin (or each instance's), or with the
+    /// sun there, the mesh is neither drawn nor casts a shadow. Zero: it shows from anywhere.
     Vec3 openSide{0};
     /// When there are any, the mesh is drawn at each of these places within the object instead: trees, lamps, posts.
     /// Each is culled and simplified on its own. Fill it before the first frame.
