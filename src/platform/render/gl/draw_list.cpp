@@ -55,17 +55,20 @@ void DrawList::Gather(const Look& look) {
     const bool forShadow = look.shadowTexel > 0;
     for (const Candidate& candidate : look.view.candidates)
         if ((forShadow ? candidate.casts : candidate.shown) && look.frustum.Touches(candidate.bounds))
-            Add(*candidate.renderer, look);
+            Add(*candidate.renderer, candidate.bounds, look);
     Fill(GL_ARRAY_BUFFER, placeBuffer, places, GL_STREAM_DRAW);
 }
 
-void DrawList::Add(MeshRenderer& renderer, const Look& look) {
+void DrawList::Add(MeshRenderer& renderer, const Bounds& bounds, const Look& look) {
     const Mat4& matrix = renderer.Owner().Matrix();
-    renderer.ChooseDetail(look.view.DetailDistance(Distance(look.view.eye.position, renderer.WorldBounds().Center())));
-    if (renderer.instances.empty()) Place(renderer, matrix, renderer.WorldBounds(), look);
-    const std::vector<Bounds>& bounds = renderer.InstanceBounds();
-    for (std::size_t i = 0; i < bounds.size(); ++i)
-        if (look.frustum.Touches(bounds[i])) Place(renderer, matrix * renderer.instances[i], bounds[i], look);
+    renderer.ChooseDetail(look.view.DetailDistance(Distance(look.view.eye.position, bounds.Center())));
+    if (renderer.instances.empty()) {
+        Place(renderer, matrix, bounds, look);
+    } else {
+        const std::vector<Bounds>& each = renderer.InstanceBounds();
+        for (std::size_t i = 0; i < each.size(); ++i)
+            if (look.frustum.Touches(each[i])) Place(renderer, matrix * renderer.instances[i], each[i], look);
+    }
 
     for (int level = 0; level < kLevelCount; ++level) {
         if (levels[level].places.empty()) continue;

@@ -52,7 +52,8 @@ private:
         Bounds bounds;
     };
 
-    void Add(MeshRenderer& renderer, const Look& look);
+    /// The renderer, whose world bounds are given, at each of its places in sight.
+    void Add(MeshRenderer& renderer, const Bounds& bounds, const Look& look);
     void Place(const MeshRenderer& renderer, const Mat4& matrix, const Bounds& bounds, const Look& look);
     void AddDraws(MeshRenderer& renderer, int level, bool forShadow);
 
